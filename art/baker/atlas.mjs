@@ -1,0 +1,105 @@
+// Packs the sprites of each module in `art/atlases/` into texture pages, and writes the index that the engine reads.
+import { mkdir, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import path from 'node:path';
+import sharp from 'sharp';
+import { blaming, defaultExportOf, digest, inParallel, isCurrent, markCurrent } from './files.mjs';
+import { documentOf, pixelSize, render } from './render.mjs';
+import { drawSheets } from './sheet.mjs';
+
+const PAGE_SIZE = 2048;
+const GUTTER = 6; // Keeps neighbours from bleeding into each other when a page is drawn small.
+
+const powerOfTwo = (size) => 2 ** Math.ceil(Math.log2(size));
+
+/** Shelf packing, tallest first. Gives every sprite its `page`, `x` and `y`; returns the pages' sizes. */
+function pack(sprites) {
+  const pages = [];
+  const tallestFirst = [...sprites].sort((a, b) => b.pixels.height - a.pixels.height || b.pixels.width - a.pixels.width);
+  for (const sprite of tallestFirst) {
+    const width = sprite.pixels.width + GUTTER;
+    const height = sprite.pixels.height + GUTTER;
+    if (Math.max(width, height) > PAGE_SIZE) throw new Error(`${sprite.name} is larger than a page`);
+    let shelf = pages.flatMap((page) => page.shelves).find((s) => s.used + width <= PAGE_SIZE);
+    if (!shelf) {
+      let page = pages.find((p) => p.used + height <= PAGE_SIZE);
+      if (!page) pages.push((page = { used: 0, shelves: [] }));
+      page.shelves.push((shelf = { page: pages.indexOf(page), y: page.used, used: 0 }));
+      page.used += height;
+    }
+    Object.assign(sprite, { page: shelf.page, x: shelf.used + GUTTER / 2, y: shelf.y + GUTTER / 2 });
+    shelf.used += width;
+  }
+  return pages.map((page) => ({
+    width: powerOfTwo(Math.max(...page.shelves.map((shelf) => shelf.used))),
+    height: powerOfTwo(page.used),
+  }));
+}
+
+async function writePage(file, size, sprites) {
+  const pixels = Buffer.alloc(size.width * size.height * 4);
+  for (const sprite of sprites) {
+    const source = await sharp(sprite.png).ensureAlpha().raw().toBuffer();
+    const stride = sprite.pixels.width * 4;
+    for (let row = 0; row < sprite.pixels.height; row++) {
+      source.copy(pixels, ((sprite.y + row) * size.width + sprite.x) * 4, row * stride, (row + 1) * stride);
+    }
+  }
+  await sharp(pixels, { raw: { ...size, channels: 4 } }).png({ compressionLevel: 2 }).toFile(file);
+}
+
+const indexEntry = (sprite) => ({
+  name: sprite.name,
+  page: sprite.page,
+  pixels: [sprite.x, sprite.y, sprite.pixels.width, sprite.pixels.height],
+  size: [sprite.width, sprite.height],
+  ...(sprite.border && { border: sprite.border }),
+  ...(sprite.pivot && { pivot: sprite.pivot }),
+});
+
+async function bakeAtlas(source, folder, sheets) {
+  const name = path.basename(source, '.mjs');
+  const { sprites: drawings, prefix = '', density = 1 } = await defaultExportOf(source);
+  const sprites = [];
+  for (const [key, drawing] of Object.entries(drawings)) {
+    const sprite = { density, ...drawing, name: prefix + key };
+    sprites.push({ ...sprite, pixels: pixelSize(sprite), document: await blaming(key, () => documentOf(sprite)) });
+  }
+  const pages = pack(sprites);
+  const index = JSON.stringify({ pages: pages.map((_, n) => `${name}_${n}.png`), sprites: sprites.map(indexEntry) });
+  const stamp = path.join(folder, `${name}.stamp`);
+  const key = digest(index + sprites.map((sprite) => sprite.document).join());
+  if (!sheets && (await isCurrent(stamp, key))) return;
+
+  await inParallel(sprites, async (sprite) => (sprite.png = await blaming(sprite.name, () => render(sprite))));
+  await Promise.all(pages.map((size, n) =>
+    writePage(path.join(folder, `${name}_${n}.png`), size, sprites.filter((sprite) => sprite.page === n))));
+  await writeFile(path.join(folder, `${name}.json`), index);
+  await markCurrent(stamp, key);
+  if (sheets) await drawSheets(name, sprites, sheets);
+}
+
+/** Lists the baked atlases for the engine, which finds a sprite by its name alone: so no name may come twice. */
+async function writeCatalogue(folder, names) {
+  const owners = new Map();
+  for (const name of names) {
+    for (const sprite of JSON.parse(await readFile(path.join(folder, `${name}.json`))).sprites) {
+      if (owners.has(sprite.name)) {
+        throw new Error(`art/atlases/${name}.mjs: ${sprite.name} is also in ${owners.get(sprite.name)}.mjs`);
+      }
+      owners.set(sprite.name, name);
+    }
+  }
+  await writeFile(path.join(folder, '..', 'atlases.json'), JSON.stringify(names));
+}
+
+export async function bakeAtlases(sources, out, { sheets, partial }) {
+  const folder = path.join(out, 'atlases');
+  await mkdir(folder, { recursive: true });
+  for (const source of sources) await blaming(source, () => bakeAtlas(source, folder, sheets));
+  if (partial) return;
+  const names = sources.map((source) => path.basename(source, '.mjs'));
+  for (const file of await readdir(folder)) {
+    if (!names.includes(file.replace(/(_\d+\.png|\.json|\.stamp)$/, ''))) await rm(path.join(folder, file));
+  }
+  await writeCatalogue(folder, names);
+}
