@@ -26,11 +26,13 @@ async function bakeEverything() {
   const { bakeAtlases } = await import('./baker/atlas.mjs');
   const { bakeRecords } = await import('./baker/records.mjs');
   const { bakeFonts } = await import('./baker/fonts.mjs');
+  const { bakeSound } = await import('./baker/sound.mjs');
   const atlases = (await sourcesIn('atlases')).filter((file) => wanted(path.basename(file, '.mjs')));
   await Promise.all([
     bakeAtlases(atlases, out, { sheets: options.sheets, partial: Boolean(only) }),
     wanted('rigs') && bakeRecords('rigs', out),
     wanted('layouts') && bakeRecords('layouts', out),
+    wanted('sound') && bakeSound(out),
     wanted('fonts') && bakeFonts(out),
   ]);
 }
