@@ -1,5 +1,5 @@
 // The interface's colours, and the glossy, rounded forms that buttons, badges and marks share.
-import { at, blur, circle, clipped, dropShadow, ellipse, group, linear, path, polygon, radial, rect, stroke } from './svg.mjs';
+import { at, blur, circle, clipped, dropShadow, ellipse, group, linear, path, polygon, radial, rect, sprite, stroke } from './svg.mjs';
 
 export const WHITE = '#FFFFFF';
 export const CREAM = '#FFF7E6';
@@ -27,6 +27,9 @@ export const halo = (colour, opacity = 1) =>
   radial([[0, colour, opacity], [0.35, colour, opacity * 0.7], [0.7, colour, opacity * 0.2], [1, colour, 0]]);
 export const lifted = (...drawing) => group({ filter: dropShadow(3, 2, 0.3) }, drawing);
 export const times = (count, draw) => Array.from({ length: count }, (_, n) => draw(n));
+
+/** A square sprite drawn about its centre. */
+export const centred = (size, ...drawing) => sprite(size, size, at(size / 2, size / 2, {}, drawing));
 
 /** The point `radius` away from the origin, `degrees` clockwise from straight up. */
 export function polar(radius, degrees) {

@@ -7,7 +7,8 @@ const effect = (gain, ...parts) => ({ tempo: 60, gain, parts });
 /** A rising fourth or so over a soft knock; each level starts one step further up the pentatonic scale. */
 const SCALE = ['C4', 'D4', 'E4', 'G4', 'A4', 'C5', 'D5', 'E5', 'G5', 'A5'];
 const merge = (n) => effect(-1,
-  part('marimba', `${SCALE[n]} ${SCALE[n + 2]}:4`, { step: 0.06, transpose: 12, velocity: 110 }),
+  part('marimba', SCALE[n], { step: 0.06, transpose: 12, velocity: 75 }),
+  part('marimba', `- ${SCALE[n + 2]}:4`, { step: 0.06, transpose: 12, velocity: 115 }),
   part('celesta', `- ${SCALE[n + 2]}:4`, { step: 0.06, transpose: 12, velocity: 60 + 4 * n }),
   part('kalimba', `${SCALE[n]}:2`, { step: 0.06, velocity: 70 }));
 

@@ -1,11 +1,8 @@
 // Round buttons, switches, pointers, and the white shapes that the game tints for its particles.
 import { at, circle, clipped, ellipse, linear, path, polygon, radial, rect, sprite, stroke } from '../../kit/svg.mjs';
 import {
-  GLOSS, SHADOW, TAN, WHITE, bead, embossed, face, glint, halo, lifted, outline, polar, shine, star, starPoints, times,
+  GLOSS, SHADOW, TAN, WHITE, bead, centred, embossed, face, glint, halo, lifted, outline, polar, shine, star, starPoints, times,
 } from '../../kit/gloss.mjs';
-
-/** A square sprite drawn about its centre. */
-const centred = (size, ...drawing) => sprite(size, size, at(size / 2, size / 2, {}, drawing));
 
 const track = (fill, edge) => sprite(150, 80, [
   rect(0, 0, 150, 80, 40, edge),
