@@ -16,7 +16,7 @@ function curtain(colours, print = []) {
     times(width / FOLD, (n) => rect(n * FOLD, 0, FOLD, height, 0, fold)),
     rect(0, 0, width, height, 0, linear([[0, SHADOW, 0.2], [0.5, SHADOW, 0], [1, SHADOW, 0.2]])),
     rect(width - 30, 0, 30, height, 0, linear([GLOSS.gold.lip, GLOSS.gold.top, GLOSS.gold.bottom], 1, 0)),
-  ], { density: 0.35, pivot: [width, height / 2] });
+  ], { density: 0.325, pivot: [width, height / 2] });
 }
 
 const medallion = (person, backdrop) => centred(480,

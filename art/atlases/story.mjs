@@ -4,7 +4,7 @@ import { CREAM, WHITE, glint, halo, outline, times } from '../kit/gloss.mjs';
 import { chef, customers, grandma } from './characters/cast.mjs';
 import { clay, figure } from './characters/figure.mjs';
 import {
-  PLUME_COLOURS, bunting, bush, cloud, cobbles, groundShadow, plume, restaurant, scatter, table, tree,
+  PLUME_COLOURS, bunting, bush, cloud, cobbles, groundShadow, palm, plume, restaurant, scatter, table, tree,
 } from './scenery/street.mjs';
 
 const [WIDTH, HEIGHT] = [900, 700];
@@ -59,8 +59,8 @@ const seaside = picture(
   backdrop('#5DBDF0', '#FFF0CC', '#FFF0CC'), circle(250, 190, 190, halo('#FFF6C2')), circle(250, 190, 58, '#FFF3A8'), cloud(470, 110, 1.1), cloud(90, 90, 0.8),
   rect(0, 300, WIDTH, 300, 0, linear(['#2FA5DE', '#7FE3DC'])),
   times(14, (n) => stroke(`M${scatter(n) * 800} ${320 + n * 11}q14-8 28 0t28 0`, WHITE, 3, { opacity: 0.55 })), emoji('⛵', 150, 290, 130),
-  path('M0 530Q150 480 320 490T620 440T900 420V700H0Z', linear(['#FFEDBE', '#F5D08C']), outline(WHITE, 16)),
-  emoji('🌴', 820, 290, 400), at(630, 540, {}, beachHut), bush(850, 570, 0.7),
+  path('M-20 530Q150 480 320 490T620 440T920 420V720H-20Z', linear(['#FFEDBE', '#F5D08C']), outline(WHITE, 16)),
+  palm(840, 520, 1.05), at(630, 540, {}, beachHut), bush(850, 570, 0.7),
   standing(190, 664, 1.05, grandma, { mood: 'happy' }), standing(330, 674, 1.1, chef, { mood: 'happy', arms: [14, 120] }),
   emoji('🦀', 560, 630, 76), emoji('🐚', 740, 640, 56), emoji('🐚', 60, 640, 40, { turn: 80 }),
   stroke('M600 80q16-18 30 2q14-20 30-2M670 130q12-14 22 2q10-16 22-2', WHITE, 5));

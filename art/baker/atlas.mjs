@@ -38,10 +38,12 @@ function pack(sprites) {
 async function writePage(file, size, sprites) {
   const pixels = Buffer.alloc(size.width * size.height * 4);
   for (const sprite of sprites) {
-    const source = await sharp(sprite.png).ensureAlpha().raw().toBuffer();
-    const stride = sprite.pixels.width * 4;
-    for (let row = 0; row < sprite.pixels.height; row++) {
-      source.copy(pixels, ((sprite.y + row) * size.width + sprite.x) * 4, row * stride, (row + 1) * stride);
+    // The outermost pixels are repeated into the gutter, so that sprites laid side by side show no seam.
+    const skirt = { top: 1, bottom: 1, left: 1, right: 1, extendWith: 'copy' };
+    const source = await sharp(sprite.png).ensureAlpha().extend(skirt).raw().toBuffer();
+    const stride = (sprite.pixels.width + 2) * 4;
+    for (let row = 0; row < sprite.pixels.height + 2; row++) {
+      source.copy(pixels, ((sprite.y - 1 + row) * size.width + sprite.x - 1) * 4, row * stride, (row + 1) * stride);
     }
   }
   await sharp(pixels, { raw: { ...size, channels: 4 } }).png({ compressionLevel: 2 }).toFile(file);

@@ -1,6 +1,6 @@
 // The restaurant as seen from the street, and what stands around it. Each thing has its origin on the ground.
 import {
-  at, blur, circle, clipped, darker, ellipse, emoji, group, lighter, linear, mix, path, radial, rect, stroke,
+  at, blur, circle, clipped, darker, ellipse, emoji, lighter, linear, mix, path, radial, rect, stroke,
 } from '../../kit/svg.mjs';
 import { CREAM, SHADOW, WHITE, halo, holly, outline, polar, times } from '../../kit/gloss.mjs';
 import { clay, mirrored } from '../characters/figure.mjs';
@@ -15,16 +15,25 @@ const PALETTES = {
   shabby: { ...Object.fromEntries(Object.entries(LOVELY).map(([name, colour]) => [name, mix(colour, '#8F8880', 0.6)])), glass: '#59606E' },
 };
 
+/** Shading for what comes by the dozen, where `clay` would make a large picture slow to bake. */
+const sunlit = (colour) => radial([mix(colour, '#FFF8C8', 0.32), colour, darker(colour, 0.24)], 0.36, 0.28, 0.8);
+
 export const groundShadow = (x, y, radius) => ellipse(x, y, radius, radius * 0.2, halo(SHADOW, 0.4));
 
 export const cloud = (x, y, scale, colour = WHITE) => at(x, y, { scale },
   path('M-70 20a22 22 0 0 1 6-43a38 38 0 0 1 72-12a30 30 0 0 1 46 15a21 21 0 0 1 8 40Z', linear([colour, colour, mix(colour, '#8FC4EE', 0.3)]), { opacity: 0.92 }));
 
 export const bush = (x, y, scale, colour = '#6CC04A') => at(x, y, { scale },
-  [[0, -52, 42], [-42, -28, 34], [42, -28, 34], [0, -22, 32]].map(([cx, cy, r]) => clay(12, circle(cx, cy, r, colour))));
+  [[0, -52, 42], [-42, -28, 34], [42, -28, 34], [0, -22, 32]].map(([cx, cy, r]) => circle(cx, cy, r, sunlit(colour))));
 
 export const tree = (x, y, scale, colour = '#62B847') => at(x, y, { scale }, clay(5, rect(-12, -120, 24, 122, 8, '#96613A')),
-  [[0, -232, 62], [-52, -176, 54], [52, -176, 54], [0, -148, 54]].map(([cx, cy, r]) => clay(18, circle(cx, cy, r, colour))));
+  [[0, -232, 62], [-52, -176, 54], [52, -176, 54], [0, -148, 54]].map(([cx, cy, r]) => circle(cx, cy, r, sunlit(colour))));
+
+export const palm = (x, y, scale) => at(x, y, { scale }, groundShadow(0, 0, 60),
+  times(9, (n) => rect(-17 + n * 0.6 - n * n * 0.45, -40 - n * 35, 34 - n * 1.2, 42, 9, sunlit('#B98550'))),
+  at(-32, -322, {}, mirrored([28, -12, -52].map((turn) => at(0, 0, { turn },
+    path('M0 0C40-56 120-44 152 22L118 2L112-12L100-4L76-8L68-22L58-8Q26-8 0 0Z', sunlit('#4DB552'))))),
+  [[-14, 8], [14, 10], [0, 22]].map(([cx, cy]) => circle(cx, cy, 14, sunlit('#8A5632')))));
 
 /** A café table with `dishes` on its cloth. */
 export const table = (x, y, scale, dishes, cloth = LOVELY.stripe) => {
@@ -89,7 +98,7 @@ const sign = ({ paint, cloth, wood, stripe }, turn) => at(0, -478, { turn },
   at(0, 4, { scale: 1.15 }, plume([paint, turn ? wood : PLUME_COLOURS[1], stripe])));
 
 const flowerBox = (x, colours) => at(x, -44, {},
-  times(7, (n) => clay(6, circle(-96 + n * 32, -20 - (n % 2) * 8, 21, '#58B04A'))),
+  times(7, (n) => circle(-96 + n * 32, -20 - (n % 2) * 8, 21, sunlit('#58B04A'))),
   times(8, (n) => at(-98 + n * 28, -24 - scatter(n + x) * 18, {},
     times(5, (k) => circle(...polar(7, k * 72), 6, ['#FF7FA0', WHITE, '#FFD24A'][n % 3])), circle(0, 0, 4, '#F59A23'))),
   clay(5, rect(-116, -12, 232, 40, 8, colours.wood)));
@@ -112,7 +121,7 @@ const trimmings = [
   snowCap(-360, 360, -638), snowCap(184, 280, -714), snowCap(-428, -96, -484), snowCap(96, 428, -484),
   times(17, (n) => at(-384 + n * 48, -398 + (n % 2) * 14, {},
     circle(0, 0, 24, halo('#FFF0A8')), circle(0, 0, 8, ['#FFD43B', '#5FD08A', '#6CCBFF'][n % 3], outline(WHITE, 2)))),
-  times(10, (n) => clay(4, circle(polar(36, n * 36)[0], polar(36, n * 36)[1] - 190, 15, '#2C8A4E'))), holly(0, -152, 0.7),
+  times(10, (n) => at(0, -190, {}, circle(...polar(36, n * 36), 15, sunlit('#3DA85C')))), holly(0, -152, 0.7),
 ];
 
 /** The house, 850 wide and 720 high. `state` is "lovely", "christmas" or "shabby". */
@@ -123,7 +132,7 @@ export function restaurant(state) {
     rect(-410, -20, 820, 46, 20, SHADOW, { opacity: 0.25, filter: blur(8) }),
     rect(-384, -470, 768, 470, 0, linear([darker(colours.wall, 0.14), colours.wall, colours.wall])),
     rect(-384, -76, 768, 76, 0, darker(colours.wall, 0.16)),
-    mirrored(times(9, (n) => clay(3, rect(358 - (n % 2) * 10, -466 + n * 52, 32 + (n % 2) * 10, 48, 6, mix(colours.wall, colours.wood, 0.35))))),
+    mirrored(times(9, (n) => rect(358 - (n % 2) * 10, -466 + n * 52, 32 + (n % 2) * 10, 48, 6, sunlit(mix(colours.wall, colours.wood, 0.35))))),
     roof(colours),
     shopWindow(-226, colours, shabby ? [] : ['🥐', '🥖', '🥨', '🍞', '🧀', '🥧']),
     shopWindow(226, colours, shabby ? [] : ['🧁', '🍩', '🍮', '🍰', '🎂', '🍓']),
@@ -149,9 +158,9 @@ export function cobbles(width, top, bottom, colour) {
 /** A string of pennants that sags from (0, `y`) to (`width`, `y`). */
 export function bunting(width, y, sag, colours) {
   const count = Math.round(width / 90);
-  return group({}, stroke(`M0 ${y}Q${width / 2} ${y + 2 * sag} ${width} ${y}`, CREAM, 4), times(count, (n) => {
+  return [stroke(`M0 ${y}Q${width / 2} ${y + 2 * sag} ${width} ${y}`, CREAM, 4), times(count, (n) => {
     const along = (n + 0.5) / count;
     const turn = (Math.atan((4 * sag * (1 - 2 * along)) / width) * 180) / Math.PI;
-    return at(along * width, y + 4 * sag * along * (1 - along), { turn }, clay(5, path('M-34 0H34L0 72Z', colours[n % colours.length])));
-  }));
+    return at(along * width, y + 4 * sag * along * (1 - along), { turn }, path('M-34 0H34L0 72Z', sunlit(colours[n % colours.length])));
+  })];
 }
