@@ -1,0 +1,141 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/core/shared.h"
+
+namespace plume::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kOwnerOnly = 0600;
+
+struct DataFolder {
+    fs::path path;
+};
+
+// Not in the app's store: writes also come from other threads.
+std::function<bool(Step, const std::string&)> injectedFaults;
+
+bool Allowed(Step step, const std::string& path) {
+    if (!injectedFaults || !injectedFaults(step, path)) return true;
+    errno = ENOSPC;
+    return false;
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (IsOpen()) close(descriptor_);
+    }
+
+    bool IsOpen() const { return descriptor_ >= 0; }
+    bool Sync() const { return fsync(descriptor_) == 0; }
+
+    bool WriteAll(std::string_view content) const {
+        while (!content.empty()) {
+            const ssize_t written = write(descriptor_, content.data(), content.size());
+            if (written < 0 && errno != EINTR) return false;
+            if (written > 0) content.remove_prefix(static_cast<size_t>(written));
+        }
+        return true;
+    }
+
+    std::optional<std::string> ReadAll() const {
+        std::string content;
+        std::array<char, 16384> chunk{};
+        while (true) {
+            const ssize_t count = read(descriptor_, chunk.data(), chunk.size());
+            if (count == 0) return content;
+            if (count < 0 && errno != EINTR) return std::nullopt;
+            if (count > 0) content.append(chunk.data(), static_cast<size_t>(count));
+        }
+    }
+
+private:
+    int descriptor_;
+};
+
+bool WriteAndSync(const std::string& temporary, const std::string& path, std::string_view content) {
+    if (!Allowed(Step::Open, path)) return false;
+    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    return file.IsOpen() && Allowed(Step::Write, path) && file.WriteAll(content) && Allowed(Step::Sync, path) &&
+           file.Sync();
+}
+
+}  // namespace
+
+std::string DefaultDataFolder(std::string_view programName) {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const bool hasDataHome = dataHome != nullptr && *dataHome != '\0';
+    return (hasDataHome ? fs::path(dataHome) : fs::path(home != nullptr ? home : ".") / ".local/share") / programName;
+}
+
+void UseDataFolder(const std::string& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    const std::string probe = fs::path(folder) / ".writable";
+    if (folder.empty() || !OpenFile(probe, O_WRONLY | O_CREAT).IsOpen()) {
+        throw std::runtime_error("cannot write to the data folder " + folder);
+    }
+    Remove(probe);
+    Shared<DataFolder>().path = fs::absolute(folder);
+}
+
+std::string InData(std::string_view name) {
+    return Shared<DataFolder>().path / name;
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+std::optional<std::string> Read(const std::string& path) {
+    const OpenFile file(path, O_RDONLY);
+    return file.IsOpen() ? file.ReadAll() : std::nullopt;
+}
+
+bool Write(const std::string& path, std::string_view content) {
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+    const std::string temporary = path + ".tmp";
+    if (WriteAndSync(temporary, path, content) && Allowed(Step::Rename, path) && Rename(temporary, path)) return true;
+    log::Error("Could not write {}: {}", path, std::generic_category().message(errno));
+    unlink(temporary.c_str());
+    return false;
+}
+
+bool Append(const std::string& path, std::string_view content) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    return file.IsOpen() && file.WriteAll(content);
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool Remove(const std::string& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+void InjectFaults(std::function<bool(Step, const std::string&)> shouldFail) {
+    injectedFaults = std::move(shouldFail);
+}
+
+}  // namespace plume::files
