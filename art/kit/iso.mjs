@@ -1,8 +1,23 @@
 // Shaded solids in isometric view. In a room, x runs down to the right, y down to the left and z up, all in canvas
 // pixels. A figure is `{ svg, bounds }` or a list of figures, back to front; it knows its bounds, so it can be cropped.
 import {
-  at, blur, circle, clipped, darker, definition, ellipse, emoji, group, lighter, linear, path, polygon, radial, rect,
-  stroke, tag,
+  at,
+  blur,
+  circle,
+  clipped,
+  darker,
+  definition,
+  ellipse,
+  emoji,
+  group,
+  lighter,
+  linear,
+  path,
+  polygon,
+  radial,
+  rect,
+  stroke,
+  tag,
 } from './svg.mjs';
 
 const COS = Math.cos(Math.PI / 6);
@@ -28,12 +43,19 @@ function figure(svg, points, margin = 1) {
   return { svg: [svg].flat(Infinity).filter(Boolean).join(''), bounds };
 }
 
-const corners = ([left, top, right, bottom]) => [[left, top], [right, bottom]];
+const corners = ([left, top, right, bottom]) => [
+  [left, top],
+  [right, bottom],
+];
 
 /** Any number of figures as one. */
 export function merged(...figures) {
   const all = figures.flat(Infinity).filter(Boolean);
-  return figure(all.map((one) => one.svg), all.flatMap((one) => corners(one.bounds)), 0);
+  return figure(
+    all.map((one) => one.svg),
+    all.flatMap((one) => corners(one.bounds)),
+    0,
+  );
 }
 
 function transformed([dx, dy], { scale = 1, flip = false }, figures) {
@@ -56,12 +78,20 @@ export function translucent(opacity, ...figures) {
 export const facing = (x, y, z, bounds, ...svg) => moved(x, y, z, figure(svg, corners(bounds)));
 
 /** A drawing is SVG text, or a surface: a function that covers a width and a height, and is cut off at their edge. */
-const covering = (drawings, width, height) => drawings.flat(Infinity).map((drawing) =>
-  (typeof drawing === 'function' ? clipped(rect(0, 0, width, height, 0, '#000'), drawing(width, height)) : drawing));
+const covering = (drawings, width, height) =>
+  drawings
+    .flat(Infinity)
+    .map((drawing) =>
+      typeof drawing === 'function' ? clipped(rect(0, 0, width, height, 0, '#000'), drawing(width, height)) : drawing,
+    );
 
 function plane([ox, oy], [ax, ay], [bx, by], width, height, drawings) {
-  const points = [[0, 0], [width, 0], [0, height], [width, height]]
-    .map(([u, v]) => [ox + u * ax + v * bx, oy + u * ay + v * by]);
+  const points = [
+    [0, 0],
+    [width, 0],
+    [0, height],
+    [width, height],
+  ].map(([u, v]) => [ox + u * ax + v * bx, oy + u * ay + v * by]);
   const transform = `matrix(${[ax, ay, bx, by, ox, oy].map((value) => +value.toFixed(4)).join(' ')})`;
   return figure(group({ transform }, covering(drawings, width, height)), points, 4);
 }
@@ -77,16 +107,30 @@ export const onTop = (x, y, z, width, depth, ...drawings) =>
   plane(project(x, y, z), [COS, 0.5], [-COS, 0.5], width, depth, drawings);
 
 const SHADE = '#3A2038';
-const sinking = linear([[0, SHADE, 0.1], [0.25, SHADE, 0], [1, SHADE, 0.16]]);
+const sinking = linear([
+  [0, SHADE, 0.1],
+  [0.25, SHADE, 0],
+  [1, SHADE, 0.16],
+]);
 const rounded = (colour) =>
-  linear([[0, colour], [0.25, lighter(colour, 0.22)], [0.6, colour], [1, darker(colour, 0.3)]], 1, 0);
+  linear(
+    [
+      [0, colour],
+      [0.25, lighter(colour, 0.22)],
+      [0.6, colour],
+      [1, darker(colour, 0.3)],
+    ],
+    1,
+    0,
+  );
 
 /** The front edge of a rounded rectangle on the ground, from its leftmost point on screen to its rightmost. */
 function frontEdge(x, y, width, depth, radius) {
-  const arc = (cx, cy, from, to) => range(7, (n) => {
-    const angle = ((from + ((to - from) * n) / 6) * Math.PI) / 180;
-    return [cx + radius * Math.cos(angle), cy + radius * Math.sin(angle)];
-  });
+  const arc = (cx, cy, from, to) =>
+    range(7, (n) => {
+      const angle = ((from + ((to - from) * n) / 6) * Math.PI) / 180;
+      return [cx + radius * Math.cos(angle), cy + radius * Math.sin(angle)];
+    });
   return [
     ...arc(x + radius, y + depth - radius, 135, 90),
     ...arc(x + width - radius, y + depth - radius, 90, 0),
@@ -102,10 +146,7 @@ export function box(x, y, z, width, depth, height, colour, options = {}) {
   const { lid = lighter(colour, 0.2), puff = 0, front, side, top } = options;
   const radius = Math.min(options.radius ?? 4, width / 2, depth / 2);
   const edge = frontEdge(x, y, width, depth, radius);
-  const outline = [
-    ...edge.map(([u, v]) => project(u, v, z)),
-    ...edge.reverse().map(([u, v]) => project(u, v, z + height)),
-  ];
+  const outline = [...edge.map(([u, v]) => project(u, v, z)), ...edge.reverse().map(([u, v]) => project(u, v, z + height))];
   const [corner] = project(x + width, y + depth);
   const turn = { gradientUnits: 'userSpaceOnUse', x1: corner - radius - 1, x2: corner + radius + 1, y1: 0, y2: 0 };
   const across = (from, to) =>
@@ -119,11 +160,25 @@ export function box(x, y, z, width, depth, height, colour, options = {}) {
   const lidShape = (fill, more) => rect(0, 0, width, depth, radius, fill, more);
   const sheen = linear([lighter(lid, 0.18), lid], 1, 1);
   return merged(
-    figure([polygon(outline, walls, swell(walls)), (front || side) && clipped(polygon(outline, '#000'), faces),
-      height > 14 && !puff && polygon(outline, sinking)], outline, 1 + puff / 2),
-    onTop(x, y, z + height, width, depth, lidShape(sheen, swell(sheen)),
+    figure(
+      [
+        polygon(outline, walls, swell(walls)),
+        (front || side) && clipped(polygon(outline, '#000'), faces),
+        height > 14 && !puff && polygon(outline, sinking),
+      ],
+      outline,
+      1 + puff / 2,
+    ),
+    onTop(
+      x,
+      y,
+      z + height,
+      width,
+      depth,
+      lidShape(sheen, swell(sheen)),
       top && clipped(lidShape('#000'), covering([top], width, depth)),
-      !puff && lidShape('none', { stroke: lighter(lid, 0.45), strokeWidth: 1.6, opacity: 0.8 })),
+      !puff && lidShape('none', { stroke: lighter(lid, 0.45), strokeWidth: 1.6, opacity: 0.8 }),
+    ),
   );
 }
 
@@ -134,25 +189,52 @@ export function cylinder(x, y, z, radius, height, colour, options = {}) {
   const body = `M${-b} ${-height}L${-a} 0A${a} ${radius * DEEP} 0 0 0 ${a} 0L${b} ${-height}Z`;
   const rib = (n) => {
     const [cos, sin] = [Math.cos(((n + 0.5) * Math.PI) / 9), Math.sin(((n + 0.5) * Math.PI) / 9)];
-    return stroke(`M${a * cos} ${radius * DEEP * sin - 1}L${b * cos} ${upper * DEEP * sin - height}`, ribs,
-      1 + radius * sin * 0.11, { opacity: 0.75, strokeLinecap: 'butt' });
+    return stroke(
+      `M${a * cos} ${radius * DEEP * sin - 1}L${b * cos} ${upper * DEEP * sin - height}`,
+      ribs,
+      1 + radius * sin * 0.11,
+      { opacity: 0.75, strokeLinecap: 'butt' },
+    );
   };
   const reach = Math.max(a, b);
   return merged(
-    facing(x, y, z, [-reach, Math.min(-height - upper * DEEP, -radius * DEEP), reach, radius * DEEP],
-      path(body, rounded(colour)), ribs && range(9, rib),
-      ellipse(0, -height, b, upper * DEEP, linear([lighter(lid, 0.2), lid], 1, 1),
-        { stroke: lighter(lid, 0.35), strokeWidth: 1.2 })),
+    facing(
+      x,
+      y,
+      z,
+      [-reach, Math.min(-height - upper * DEEP, -radius * DEEP), reach, radius * DEEP],
+      path(body, rounded(colour)),
+      ribs && range(9, rib),
+      ellipse(0, -height, b, upper * DEEP, linear([lighter(lid, 0.2), lid], 1, 1), {
+        stroke: lighter(lid, 0.35),
+        strokeWidth: 1.2,
+      }),
+    ),
     top && {
-      svg: onTop(x - upper, y - upper, z + height, upper * 2, upper * 2,
-        clipped(circle(upper, upper, upper, '#000'), covering([top], upper * 2, upper * 2))).svg,
+      svg: onTop(
+        x - upper,
+        y - upper,
+        z + height,
+        upper * 2,
+        upper * 2,
+        clipped(circle(upper, upper, upper, '#000'), covering([top], upper * 2, upper * 2)),
+      ).svg,
       bounds: facing(x, y, z + height, [0, 0, 0, 0]).bounds,
     },
   );
 }
 
 export const glossy = (colour) =>
-  radial([[0, lighter(colour, 0.45)], [0.55, colour], [1, darker(colour, 0.25)]], 0.35, 0.28, 0.8);
+  radial(
+    [
+      [0, lighter(colour, 0.45)],
+      [0.55, colour],
+      [1, darker(colour, 0.25)],
+    ],
+    0.35,
+    0.28,
+    0.8,
+  );
 
 export const ball = (x, y, z, radius, colour) =>
   facing(x, y, z, [-radius, -radius, radius, radius], circle(0, 0, radius, glossy(colour)));
@@ -161,19 +243,40 @@ export const ball = (x, y, z, radius, colour) =>
 export function dome(x, y, z, radius, height, colour, surface) {
   const [a, b] = [radius * WIDE, radius * DEEP];
   const outline = `M${-a} 0A${a} ${height} 0 0 1 ${a} 0A${a} ${b} 0 0 1 ${-a} 0Z`;
-  const light = radial([[0, '#FFFFFF', 0.4], [0.5, '#FFFFFF', 0], [0.55, SHADE, 0], [1, SHADE, 0.35]], 0.35, 0.28, 0.8);
-  return facing(x, y, z, [-a, -height, a, b], path(outline, colour),
-    surface && clipped(path(outline, '#000'), at(-a, -height, {}, surface(2 * a, height + b))), path(outline, light));
+  const light = radial(
+    [
+      [0, '#FFFFFF', 0.4],
+      [0.5, '#FFFFFF', 0],
+      [0.55, SHADE, 0],
+      [1, SHADE, 0.35],
+    ],
+    0.35,
+    0.28,
+    0.8,
+  );
+  return facing(
+    x,
+    y,
+    z,
+    [-a, -height, a, b],
+    path(outline, colour),
+    surface && clipped(path(outline, '#000'), at(-a, -height, {}, surface(2 * a, height + b))),
+    path(outline, light),
+  );
 }
 
 /** A pole, rope or rail through points of the room. */
 export function rod(points, thickness, colour) {
   const flat = points.map((point) => project(...point));
   const line = `M${flat.map((point) => point.map((value) => value.toFixed(1)).join(' ')).join('L')}`;
-  return figure([
-    stroke(line, darker(colour, 0.14), thickness),
-    at(-thickness / 6, -thickness / 8, {}, stroke(line, lighter(colour, 0.16), thickness / 2)),
-  ], flat, thickness / 2 + 1);
+  return figure(
+    [
+      stroke(line, darker(colour, 0.14), thickness),
+      at(-thickness / 6, -thickness / 8, {}, stroke(line, lighter(colour, 0.16), thickness / 2)),
+    ],
+    flat,
+    thickness / 2 + 1,
+  );
 }
 
 /** A flat polygon through points of the room. */
@@ -187,28 +290,70 @@ export function cutout(x, y, z, width, height, thickness, outline, colour, ...dr
   const layer = (offset, ...svg) => onFront(x, y + offset, z, width, height, svg);
   return merged(
     range(thickness / 1.5, (n) => layer(n * 1.5, path(outline, darker(colour, 0.22)))),
-    layer(thickness, path(outline, linear([lighter(colour, 0.16), colour])),
+    layer(
+      thickness,
+      path(outline, linear([lighter(colour, 0.16), colour])),
       clipped(path(outline, '#000'), covering(drawings, width, height)),
-      stroke(outline, lighter(colour, 0.35), 1.5, { opacity: 0.7 })),
+      stroke(outline, lighter(colour, 0.35), 1.5, { opacity: 0.7 }),
+    ),
   );
 }
 
 /** The soft shadow under something with a rectangular foot. */
-export const shadow = (x, y, width, depth, radius = 10) => onTop(x - 12, y - 12, 0, width + 36, depth + 32,
-  rect(10, 10, width + 14, depth + 10, radius, SHADE, { opacity: 0.3, filter: blur(5) }));
+export const shadow = (x, y, width, depth, radius = 10) =>
+  onTop(
+    x - 12,
+    y - 12,
+    0,
+    width + 36,
+    depth + 32,
+    rect(10, 10, width + 14, depth + 10, radius, SHADE, { opacity: 0.3, filter: blur(5) }),
+  );
 
 /** The soft shadow under something round. */
 export const roundShadow = (x, y, radius, z = 0) =>
-  facing(x, y, z, [-radius * WIDE, -radius * DEEP, radius * WIDE, radius * DEEP],
-    ellipse(0, 0, radius * WIDE, radius * DEEP, radial([[0, SHADE, 0.34], [0.6, SHADE, 0.22], [1, SHADE, 0]])));
+  facing(
+    x,
+    y,
+    z,
+    [-radius * WIDE, -radius * DEEP, radius * WIDE, radius * DEEP],
+    ellipse(
+      0,
+      0,
+      radius * WIDE,
+      radius * DEEP,
+      radial([
+        [0, SHADE, 0.34],
+        [0.6, SHADE, 0.22],
+        [1, SHADE, 0],
+      ]),
+    ),
+  );
 
-export const glow = (x, y, z, radius, colour = '#FFE9A0') => facing(x, y, z, [-radius, -radius, radius, radius],
-  circle(0, 0, radius, radial([[0, colour, 0.8], [0.45, colour, 0.3], [1, colour, 0]])));
+export const glow = (x, y, z, radius, colour = '#FFE9A0') =>
+  facing(
+    x,
+    y,
+    z,
+    [-radius, -radius, radius, radius],
+    circle(
+      0,
+      0,
+      radius,
+      radial([
+        [0, colour, 0.8],
+        [0.45, colour, 0.3],
+        [1, colour, 0],
+      ]),
+    ),
+  );
 
 /** A picture of the picture set, centred on a point of the room. */
 export const picture = (character, x, y, z, size, options) =>
   facing(x, y, z, [-size / 2, -size / 2, size / 2, size / 2], emoji(character, 0, 0, size, options));
 
 /** A picture that stands on a point of the room. */
-export const prop = (character, x, y, z, size, options) =>
-  [roundShadow(x, y, size * 0.34, z), picture(character, x, y, z + size * 0.36, size, options)];
+export const prop = (character, x, y, z, size, options) => [
+  roundShadow(x, y, size * 0.34, z),
+  picture(character, x, y, z + size * 0.36, size, options),
+];

@@ -7,8 +7,20 @@ import { at, dropShadow, group, sprite } from '../kit/svg.mjs';
 import { merged, mirrored, project, range } from '../kit/iso.mjs';
 
 export const LAYER = {
-  sand: -2, sea: -1, ground: 0, paving: 1, kerb: 2, backdrop: 3, floor: 4, rug: 5, shadow: 6, wall: 7, wallShade: 8, onWall: 9,
-  standing: 10, hanging: 11,
+  sand: -2,
+  sea: -1,
+  ground: 0,
+  paving: 1,
+  kerb: 2,
+  backdrop: 3,
+  floor: 4,
+  rug: 5,
+  shadow: 6,
+  wall: 7,
+  wallShade: 8,
+  onWall: 9,
+  standing: 10,
+  hanging: 11,
 };
 
 /**
@@ -24,14 +36,20 @@ export const onRightWall = { layer: LAYER.onWall };
 export const onLeftWall = { layer: LAYER.onWall, flip: true };
 
 /** Lights along both walls, and a tree and a snowman on the given spots. */
-export const christmasDecorations = ({ tree, snowman }) => [
-  { sprite: 'scenery_wall_lights', spot: [0, 0], layer: LAYER.hanging },
-  { sprite: 'scenery_wall_lights', spot: [0, 0], layer: LAYER.hanging, flip: true },
-  { sprite: 'scenery_christmas_tree', spot: tree, layer: LAYER.standing },
-  { sprite: 'scenery_snowman', spot: snowman, layer: LAYER.standing },
-].map((item) => ({ ...item, christmasOnly: true }));
+export const christmasDecorations = ({ tree, snowman }) =>
+  [
+    { sprite: 'scenery_wall_lights', spot: [0, 0], layer: LAYER.hanging },
+    { sprite: 'scenery_wall_lights', spot: [0, 0], layer: LAYER.hanging, flip: true },
+    { sprite: 'scenery_christmas_tree', spot: tree, layer: LAYER.standing },
+    { sprite: 'scenery_snowman', spot: snowman, layer: LAYER.standing },
+  ].map((item) => ({ ...item, christmasOnly: true }));
 
-export const area = (x, y, width, depth) => [[x, y], [x + width, y], [x + width, y + depth], [x, y + depth]];
+export const area = (x, y, width, depth) => [
+  [x, y],
+  [x + width, y],
+  [x + width, y + depth],
+  [x, y + depth],
+];
 export const around = (x, y, radius) =>
   range(8, (n) => [x + radius * Math.cos((n * Math.PI) / 4), y + radius * Math.sin((n * Math.PI) / 4)]);
 
@@ -57,7 +75,10 @@ const SLICE_OVERLAP = 2; // Hides the joints when the camera zooms.
 
 /** Upright strips of a figure that runs along x, each with its own foot on the figure's centre line. */
 function slicesOf(figure, count) {
-  const { svg, bounds: [left, top, right, bottom] } = merged(figure);
+  const {
+    svg,
+    bounds: [left, top, right, bottom],
+  } = merged(figure);
   const step = (right - left) / count;
   return range(count, (n) => {
     const from = left + n * step;
@@ -83,21 +104,39 @@ function placeLook(name, parts, origin, sprites) {
       cuts.set(figure, pieces.map(register));
     }
     const [worldX, worldY] = inWorld(origin, [x, y]);
-    return cuts.get(figure).map(({ key, foot }) =>
-      ({ sprite: key, x: worldX + (flip ? -foot[0] : foot[0]), y: worldY - foot[1], ...(flip && { flip }), layer }));
+    return cuts
+      .get(figure)
+      .map(({ key, foot }) => ({
+        sprite: key,
+        x: worldX + (flip ? -foot[0] : foot[0]),
+        y: worldY - foot[1],
+        ...(flip && { flip }),
+        layer,
+      }));
   });
 }
 
 function iconOf(piece, style, size) {
-  const firstPart = () => piece.look(style).slice(0, 1).map(({ figure, flip }) => (flip ? mirrored(figure) : figure));
-  const { svg, bounds: [left, top, right, bottom] } = merged(piece.icon ? piece.icon(style) : firstPart());
+  const firstPart = () =>
+    piece
+      .look(style)
+      .slice(0, 1)
+      .map(({ figure, flip }) => (flip ? mirrored(figure) : figure));
+  const {
+    svg,
+    bounds: [left, top, right, bottom],
+  } = merged(piece.icon ? piece.icon(style) : firstPart());
   const scale = (size * 0.94) / Math.max(right - left, bottom - top);
   const fitted = at((size - (left + right) * scale) / 2, (size - (top + bottom) * scale) / 2, { scale }, svg);
   return sprite(size, size, group({ filter: dropShadow(2, 1.5) }, fitted));
 }
 
-export const skinButtons = (plan) => Object.fromEntries(plan.furniture.flatMap((piece) =>
-  plan.styles.slice(1).map((style) => [`${plan.id}_${piece.id}_${style.skin}`, iconOf(piece, style, 180)])));
+export const skinButtons = (plan) =>
+  Object.fromEntries(
+    plan.furniture.flatMap((piece) =>
+      plan.styles.slice(1).map((style) => [`${plan.id}_${piece.id}_${style.skin}`, iconOf(piece, style, 180)]),
+    ),
+  );
 
 export const levelPictures = (plan) =>
   Object.fromEntries(plan.furniture.map((piece) => [`level_${piece.id}`, iconOf(piece, plan.styles[1], 240)]));
@@ -119,8 +158,13 @@ export function furnish(plan) {
   return {
     sprites,
     layout: {
-      id, centre: place(centre), cameraBounds, chefStart: place(chefStart),
-      walkable: walkable.map((outline) => outline.map(place)), scenery, furniture,
+      id,
+      centre: place(centre),
+      cameraBounds,
+      chefStart: place(chefStart),
+      walkable: walkable.map((outline) => outline.map(place)),
+      scenery,
+      furniture,
     },
   };
 }

@@ -1,58 +1,109 @@
-// The café's dining room.
-import { at, circle, ellipse, emoji, linear, path, rect, stroke } from '../../kit/svg.mjs';
-import {
-  ball, box, cutout, cylinder, dome, glow, onFront, picture, prop, range, rod, roundShadow, shadow, translucent,
-} from '../../kit/iso.mjs';
+// The café's counters, tables and seats.
+import { rect, stroke } from '../../kit/svg.mjs';
+import { ball, box, cutout, cylinder, onFront, picture, prop, rod, roundShadow, shadow, translucent } from '../../kit/iso.mjs';
 import { bySkin } from '../styles.mjs';
-import {
-  bands, belted, boards, checks, crack, dots, lattice, outlines, panels, parquet, plain, planks, scallops, sprigs, stripes, tape, wear,
-} from '../surfaces.mjs';
+import { crack, dots, outlines, plain, tape } from '../surfaces.mjs';
 import { COUNTER_HEIGHT as TOP, counter } from '../common/cabinets.mjs';
-import { carton, cobweb, dish, foliage, nailedBoard, spray } from '../common/clutter.mjs';
+import { carton, cobweb, dish, nailedBoard } from '../common/clutter.mjs';
 import { TABLE_HEIGHT, brokenStool, footRing, legs, pedestal, roundTop, sofa, tableSet } from '../common/seating.mjs';
-import { curtains, onWall, pane, rings, rosette, rug } from '../common/shell.mjs';
-
-export const floorFinish = (style) => bySkin(style,
-  [planks('#CDBBA0'), '#ABA294'], [planks('#EDBC7C'), '#E9DCC8'],
-  [checks('#FFF9EE', '#7FCFDC', 55), '#D5DEE6'], [parquet('#C58B58'), '#F1E9E4']);
-
-export const wallFinish = (style) => bySkin(style,
-  { paper: stripes('#E9DFC6', '#DED3B6', 30), dado: boards('#A9B5A0', 30), rail: '#C4B8A0' },
-  { paper: sprigs('#FFF1D6', '#F9B0A0', '#A5D6A0'), dado: boards('#7FD3BE', 24), rail: '#FFFBF0' },
-  { paper: dots('#FFE9A6', '#FFFAE6', 44), dado: belted('#F0626C', checks('#FFFDF8', '#3C4058', 15), 30), rail: '#E8EFF5' },
-  { paper: lattice('#FBDDE0', '#E8B66A', 44), dado: panels('#FFF9F2', '#E8C070', 88), rail: '#FFFDF9' });
+import { rings } from '../common/shell.mjs';
 
 export const servingCounter = (style) => [
   counter(style, 330, 74),
   style.shabby
-    ? [onFront(0, 75, 0, 330, 80, nailedBoard(90, 40, 120, -12), nailedBoard(250, 36, 90, 16)), cobweb(150, 75, 82, 44),
-      carton(24, 12, TOP, 50), carton(32, 18, TOP + 38, 34), prop('📰', 170, 40, TOP, 40), carton(250, 16, TOP, 42)]
-    : [style.skin > 1 && rod([[14, 86, 18], [316, 86, 18]], 6, style.metal),
-      box(22, 14, TOP, 52, 44, 16, style.metal, { radius: 6, top: [plain(style.pale), dots(style.pale, style.main, 11)] }),
-      box(24, 12, TOP + 16, 48, 14, 22, style.second, { front: rect(7, 5, 34, 11, 3, '#EFFFF4') }),
-      dish(bySkin(style, '', '🥧', '🍔', '🥐'), 136, 38, TOP, 50), prop(bySkin(style, '', '☕', '🥤', '🍾'), 200, 36, TOP, 38),
-      dish(bySkin(style, '', '🥨', '🍟', '🍮'), 252, 40, TOP, 38), prop('🛎️', 304, 40, TOP, 30)],
+    ? [
+        onFront(0, 75, 0, 330, 80, nailedBoard(90, 40, 120, -12), nailedBoard(250, 36, 90, 16)),
+        cobweb(150, 75, 82, 44),
+        carton(24, 12, TOP, 50),
+        carton(32, 18, TOP + 38, 34),
+        prop('📰', 170, 40, TOP, 40),
+        carton(250, 16, TOP, 42),
+      ]
+    : [
+        style.skin > 1 &&
+          rod(
+            [
+              [14, 86, 18],
+              [316, 86, 18],
+            ],
+            6,
+            style.metal,
+          ),
+        box(22, 14, TOP, 52, 44, 16, style.metal, { radius: 6, top: [plain(style.pale), dots(style.pale, style.main, 11)] }),
+        box(24, 12, TOP + 16, 48, 14, 22, style.second, { front: rect(7, 5, 34, 11, 3, '#EFFFF4') }),
+        dish(bySkin(style, '', '🥧', '🍔', '🥐'), 136, 38, TOP, 50),
+        prop(bySkin(style, '', '☕', '🥤', '🍾'), 200, 36, TOP, 38),
+        dish(bySkin(style, '', '🥨', '🍟', '🍮'), 252, 40, TOP, 38),
+        prop('🛎️', 304, 40, TOP, 30),
+      ],
 ];
 
-export const diningTable = (style, second) => tableSet(style, bySkin(style,
-  [legs(24, 60, style.wood, 8, 7), roundTop(48, style.wood, style.worktop)],
-  [legs(24, 50, style.wood, 8, 7), cylinder(0, 0, TABLE_HEIGHT - 24, 54, 24, style.pale, { upper: 50, ribs: style.main, top: style.cloth })],
-  [pedestal(60, 28, style.metal), roundTop(50, style.metal, rings([style.second, style.pale, style.pale, style.pale], 11), 12)],
-  [legs(5, 60, style.metal, 20, 5), ball(0, 0, 36, 10, style.metal), roundTop(50, style.metal, style.worktop, 6)]),
-second ? bySkin(style, [], ['🍝', '🌷'], ['🌭', '🍨'], ['🍰', '🫖']) : bySkin(style, [], ['🥞', '☕'], ['🍕', '🥤'], ['🥗', '🌹']));
+export const diningTable = (style, second) =>
+  tableSet(
+    style,
+    bySkin(
+      style,
+      [legs(24, 60, style.wood, 8, 7), roundTop(48, style.wood, style.worktop)],
+      [
+        legs(24, 50, style.wood, 8, 7),
+        cylinder(0, 0, TABLE_HEIGHT - 24, 54, 24, style.pale, { upper: 50, ribs: style.main, top: style.cloth }),
+      ],
+      [
+        pedestal(60, 28, style.metal),
+        roundTop(50, style.metal, rings([style.second, style.pale, style.pale, style.pale], 11), 12),
+      ],
+      [legs(5, 60, style.metal, 20, 5), ball(0, 0, 36, 10, style.metal), roundTop(50, style.metal, style.worktop, 6)],
+    ),
+    second
+      ? bySkin(style, [], ['🍝', '🌷'], ['🌭', '🍨'], ['🍰', '🫖'])
+      : bySkin(style, [], ['🥞', '☕'], ['🍕', '🥤'], ['🥗', '🌹']),
+  );
 
-export const barStool = (style) => [roundShadow(2, 2, 32), bySkin(style, brokenStool(style),
-  [legs(10, 56, style.wood, 6), cylinder(0, 0, 52, 21, 6, style.wood), cylinder(0, 0, 58, 20, 7, style.second, { top: dots(style.second, '#FFFFFF', 12) })],
-  [pedestal(54, 17, style.metal), footRing(24, 17, '#9FB0C0'), cylinder(0, 0, 50, 22, 7, style.metal), cylinder(0, 0, 57, 22, 10, style.main, { upper: 20 })],
-  [legs(10, 56, style.metal, 6, 4), footRing(22, 22, style.metal), cylinder(0, 0, 54, 21, 10, style.second),
-    cutout(-18, 17, 62, 36, 30, 4, outlines.arch(36, 30), style.second, style.cloth, stroke(outlines.arch(36, 30), style.metal, 5))])];
+export const barStool = (style) => [
+  roundShadow(2, 2, 32),
+  bySkin(
+    style,
+    brokenStool(style),
+    [
+      legs(10, 56, style.wood, 6),
+      cylinder(0, 0, 52, 21, 6, style.wood),
+      cylinder(0, 0, 58, 20, 7, style.second, { top: dots(style.second, '#FFFFFF', 12) }),
+    ],
+    [
+      pedestal(54, 17, style.metal),
+      footRing(24, 17, '#9FB0C0'),
+      cylinder(0, 0, 50, 22, 7, style.metal),
+      cylinder(0, 0, 57, 22, 10, style.main, { upper: 20 }),
+    ],
+    [
+      legs(10, 56, style.metal, 6, 4),
+      footRing(22, 22, style.metal),
+      cylinder(0, 0, 54, 21, 10, style.second),
+      cutout(
+        -18,
+        17,
+        62,
+        36,
+        30,
+        4,
+        outlines.arch(36, 30),
+        style.second,
+        style.cloth,
+        stroke(outlines.arch(36, 30), style.metal, 5),
+      ),
+    ],
+  ),
+];
 
 export const booth = (style) => sofa(style, 270);
 
 export const boothTable = (style) => [
-  roundShadow(0, 0, 52), pedestal(58, 20, style.skin > 1 ? style.metal : style.wood),
+  roundShadow(0, 0, 52),
+  pedestal(58, 20, style.skin > 1 ? style.metal : style.wood),
   box(-52, -28, 56, 104, 56, 8, style.wood, { radius: style.radius, top: style.worktop }),
-  style.shabby ? carton(-20, -18, 64, 36) : [dish(bySkin(style, '', '🧇', '🍩', '🧁'), -22, 0, 64, 38), prop('☕', 26, 0, 64, 30)],
+  style.shabby
+    ? carton(-20, -18, 64, 36)
+    : [dish(bySkin(style, '', '🧇', '🍩', '🧁'), -22, 0, 64, 38), prop('☕', 26, 0, 64, 30)],
 ];
 
 export function cakeDisplay(style) {
@@ -61,71 +112,57 @@ export function cakeDisplay(style) {
   const tint = box(2, 2, base, length - 4, depth - 4, glass, style.shabby ? '#A9AE9E' : '#CDEFFF', { radius: style.radius });
   return [
     shadow(0, 0, length, depth),
-    box(0, 0, 0, length, depth, base, style.main, { radius: style.radius, lid: style.pale, front: style.cladding, side: style.cladding }),
-    cakes.slice(0, 2).map((cake, n) => dish(cake, 34 + n * 54, 46, base, 38)), box(8, 6, base + 40, length - 16, 36, 3, style.pale),
-    cakes.slice(2).map((cake, n) => picture(cake, 36 + n * 48, 26, base + 56, 32)), translucent(0.38, tint),
-    [[5, depth - 5], [length - 5, depth - 5], [length - 5, 5]].map(([x, y]) => style.skin !== 2 && rod([[x, y, base], [x, y, base + glass]], 4, style.metal)),
-    onFront(0, depth, base, length, glass, stroke('M20 56l22 -40m-6 44l10 -18', '#FFFFFF', 4, { opacity: 0.6 }), style.shabby && [crack(60, 4, 1.5), tape(84, 40)]),
-    bySkin(style, cobweb(6, depth, base + glass, 44), dish('🎂', 60, 34, base + glass, 54),
-      [rod([[60, 36, base + glass], [60, 36, base + glass + 16]], 5, style.metal), picture('🍦', 60, 36, base + glass + 40, 58)],
-      [cylinder(60, 34, base + glass, 8, 12, style.metal, { upper: 4 }), dish('🎂', 60, 34, base + glass + 12, 58)]),
+    box(0, 0, 0, length, depth, base, style.main, {
+      radius: style.radius,
+      lid: style.pale,
+      front: style.cladding,
+      side: style.cladding,
+    }),
+    cakes.slice(0, 2).map((cake, n) => dish(cake, 34 + n * 54, 46, base, 38)),
+    box(8, 6, base + 40, length - 16, 36, 3, style.pale),
+    cakes.slice(2).map((cake, n) => picture(cake, 36 + n * 48, 26, base + 56, 32)),
+    translucent(0.38, tint),
+    [
+      [5, depth - 5],
+      [length - 5, depth - 5],
+      [length - 5, 5],
+    ].map(
+      ([x, y]) =>
+        style.skin !== 2 &&
+        rod(
+          [
+            [x, y, base],
+            [x, y, base + glass],
+          ],
+          4,
+          style.metal,
+        ),
+    ),
+    onFront(
+      0,
+      depth,
+      base,
+      length,
+      glass,
+      stroke('M20 56l22 -40m-6 44l10 -18', '#FFFFFF', 4, { opacity: 0.6 }),
+      style.shabby && [crack(60, 4, 1.5), tape(84, 40)],
+    ),
+    bySkin(
+      style,
+      cobweb(6, depth, base + glass, 44),
+      dish('🎂', 60, 34, base + glass, 54),
+      [
+        rod(
+          [
+            [60, 36, base + glass],
+            [60, 36, base + glass + 16],
+          ],
+          5,
+          style.metal,
+        ),
+        picture('🍦', 60, 36, base + glass + 40, 58),
+      ],
+      [cylinder(60, 34, base + glass, 8, 12, style.metal, { upper: 4 }), dish('🎂', 60, 34, base + glass + 12, 58)],
+    ),
   ];
 }
-
-export function cafeWindow(style) {
-  const [w, h] = [150, 130];
-  const view = [ellipse(30, h, 70, 36, '#9BD86E'), ellipse(125, h + 4, 66, 48, '#7CC75A'), emoji('☁️', 100, 44, 44)];
-  const cross = `M${w / 2} 0V${h}M0 ${h / 2}H${w}`;
-  const glass = (outline, frame, bars) => pane(style, outline(w, h), w, h, { frame, bars, view });
-  return [onWall(146, w, h, bySkin(style,
-    [glass(outlines.square, style.wood, cross), path('M-14 -10H30L24 40L14 28L8 76L-2 56L-14 90Z', '#A08F7E')],
-    [glass(outlines.square, '#FFFFFF', cross), curtains(w, h, style.cloth, style.second), rect(-20, -16, w + 40, 8, 4, style.wood)],
-    [glass(outlines.pill, style.metal, `M0 ${h * 0.66}H${w}`), at(-12, -14, {}, scallops(w + 24, 46, style.main, style.pale, 25))],
-    [glass(outlines.arch, '#FFFFFF', `${cross}M${w / 2} ${h / 2}L20 10M${w / 2} ${h / 2}L130 10`), curtains(w, h + 6, plain('#4468B8'), style.metal),
-      at(-18, -16, {}, scallops(w + 36, 30, '#4468B8', '#3F5FA8', 46)), rect(-20, -18, w + 40, 7, 3, style.metal)])),
-  box(-8, 0, 136, w + 16, 13, 6, style.shabby ? style.wood : '#FFFFFF')];
-}
-
-export function pictures(style) {
-  const framed = (x, y, w, h, outline, subject, mount, turn = 0) => at(x, y, { turn },
-    at(2, 4, {}, path(outline(w, h), '#3A2038', { opacity: 0.2 })),
-    path(outline(w, h), linear(['#FFFFFF', mount]), { stroke: style.skin === 2 ? style.main : style.skin === 3 ? style.metal : style.wood, strokeWidth: 6 }),
-    subject ? emoji(subject, w / 2, h / 2, Math.min(w, h) * 0.76) : wear(w, h));
-  return onWall(160, 130, 120, bySkin(style,
-    [framed(8, 0, 60, 74, outlines.square, '', '#9A917C', 12), rect(80, 40, 46, 56, 0, '#E2DAC6'), circle(103, 34, 2.5, '#4A3A30')],
-    [framed(0, 4, 66, 84, outlines.square, '🌻', '#CDEBFA'), framed(80, -4, 48, 48, outlines.square, '🍒', '#FFE9C4'), framed(80, 58, 48, 48, outlines.square, '🐓', '#DDF3D0')],
-    [framed(0, 0, 70, 104, outlines.pill, '🎸', '#FFD65C'), [24, 80].map((y) => [circle(106, y, 25, '#33303E'), circle(106, y, 17, 'none', { stroke: '#6A6680' }), circle(106, y, 9, y > 50 ? style.main : style.second)])],
-    [framed(0, 0, 70, 96, outlines.oval, '🦢', '#A9C2F2'), framed(84, 22, 46, 64, outlines.arch, '🌹', '#FFE9DC')]));
-}
-
-export function floorLamp(style) {
-  const stand = pedestal(170, 18, style.skin === 1 ? style.wood : style.metal);
-  return [roundShadow(2, 2, 32), !style.shabby && glow(0, 0, 180, 78), bySkin(style,
-    [pedestal(110, 18, style.metal), rod([[0, 0, 110], [14, -12, 160], [26, -22, 150]], 6, style.metal), ball(28, -24, 136, 11, '#B9B5A2'), cobweb(0, 0, 112, 30)],
-    [stand, cylinder(0, 0, 160, 32, 44, '#FFE6A8', { upper: 18, ribs: style.main })],
-    [stand, [[-20, 20, 150, style.main], [20, -20, 172, style.second], [0, 0, 204, '#FFD65C']].map(([x, y, z, colour]) =>
-      [rod([[0, 0, 130], [x, y, z]], 4, style.metal), ball(x, y, z, 18, colour)])],
-    [stand, [-22, 0, 22].map((u) => [rod([[0, 0, 140], [u * 0.8, -u * 0.8, 146], [u, -u, 176]], 4, style.metal), ball(u, -u, 138, 4, '#DDF5FF'),
-      cylinder(u, -u, u ? 172 : 190, 14, 24, '#FFF3CE', { upper: 8 })])])];
-}
-
-export function wallLamp(style) {
-  const shade = bySkin(style, ball(0, 24, 238, 10, '#B9B5A2'), cylinder(0, 24, 240, 18, 22, '#FFE6A8', { upper: 9, ribs: style.main }),
-    [ball(0, 24, 238, 10, '#FFF6C4'), dome(0, 24, 246, 18, 22, style.second)], [ball(0, 24, 248, 15, '#FFF3CE'), ball(0, 24, 228, 4, '#DDF5FF')]);
-  return [!style.shabby && glow(0, 20, 240, 62), ball(0, 2, 270, 7, style.metal), rod([[0, 2, 270], [0, 18, 282], [0, 24, style.shabby ? 246 : 264]], 4, style.metal), shade];
-}
-
-export const housePlant = (style) => [roundShadow(2, 2, 38), bySkin(style,
-  [cylinder(0, 0, 0, 17, 36, '#A8836A', { upper: 24, lid: '#6B5A48' }), onFront(-6, 20, 0, 20, 34, crack(0, 0, 0.7)),
-    rod([[0, 0, 36], [4, 0, 80], [18, -8, 104]], 4, '#7A6248'), rod([[3, 0, 70], [-8, 12, 96]], 3, '#7A6248'), picture('🍂', 20, -10, 92, 30), picture('🍂', 24, 22, 4, 28)],
-  [cylinder(0, 0, 0, 18, 38, '#E58A56', { upper: 25 }), cylinder(0, 0, 34, 27, 9, '#EE9A66', { lid: '#6B4630' }), spray(0, 0, 44, { length: 104, width: 30, spread: 52 })],
-  [legs(11, 26, style.metal, 5, 4), cylinder(0, 0, 22, 23, 36, style.main, { ribs: style.pale, lid: '#6B4630' }),
-    spray(0, 0, 56, { length: 112, width: 13, spread: 26, colour: '#3FA877' })],
-  [box(-22, -22, 0, 44, 44, 46, style.pale, { lid: '#6B4630', front: panels(style.pale, style.metal), side: panels(style.pale, style.metal) }),
-    rod([[0, 0, 46], [0, 0, 110]], 6, style.wood), foliage(0, 0, 128, 44, '#4CA85A', '#FFD93C')])];
-
-export const cafeRug = (style) => bySkin(style,
-  () => rug(style, outlines.square, 300, 260, { surface: style.cloth, border: style.main }),
-  () => rug(style, outlines.oval, 400, 400, { surface: rings(['#FFF3DC', '#F9A696', '#FFF3DC', '#8EDAC8']), border: style.main }),
-  () => rug(style, outlines.pill, 390, 350, { surface: bands('#FFD65C', '#FFEDB0', 26), border: style.main, motif: rosette(90, style.main, style.second, 12) }),
-  () => rug(style, outlines.square, 370, 340, { surface: style.upholstery, border: '#2F4A8C', fringe: style.pale, motif: rosette(110, style.metal, style.second, 16) }))();

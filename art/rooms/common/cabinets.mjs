@@ -33,7 +33,16 @@ export function island(figure, x, y, length, depth, flip = false) {
 /** A wall shelf whose top is at `z`. */
 export const shelf = (x, z, length, colour, bracket, radius = 3) => [
   onFront(x, 0, z - 26, length, 20, rect(2, 0, length - 2, 14, 6, '#3A2038', { opacity: 0.13 })),
-  [x + 22, x + length - 22].map((u) => rod([[u, 1, z - 28], [u, 22, z - 7]], 4, bracket)),
+  [x + 22, x + length - 22].map((u) =>
+    rod(
+      [
+        [u, 1, z - 28],
+        [u, 22, z - 7],
+      ],
+      4,
+      bracket,
+    ),
+  ),
   box(x, 0, z - 7, length, 30, 7, colour, { radius }),
 ];
 
@@ -43,6 +52,21 @@ export const backboard = (z, length, height, outline, colour, surface) =>
 
 /** A shelf that has come off one of its brackets. */
 export const fallenShelf = (style, z, length) => [
-  rod([[10, 10, z], [length * 0.8, 10, z - 38]], 11, style.wood), rod([[length * 0.8, 1, z - 12], [length * 0.8, 14, z + 4]], 4, style.metal),
+  rod(
+    [
+      [10, 10, z],
+      [length * 0.8, 10, z - 38],
+    ],
+    11,
+    style.wood,
+  ),
+  rod(
+    [
+      [length * 0.8, 1, z - 12],
+      [length * 0.8, 14, z + 4],
+    ],
+    4,
+    style.metal,
+  ),
   cobweb(14, 6, z - 8, 40),
 ];

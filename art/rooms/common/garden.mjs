@@ -18,10 +18,20 @@ export function canopy(z, radius, colours, { panels = 12, rise = 52, hem = 13, m
     const own = colours[n % colours.length];
     const colour = light > 0 ? lighter(own, light * 0.14) : darker(own, -light * 0.14);
     const flap = range(7, (k) => point(n + k / 6, 1, -hem * Math.sqrt(Math.sin((k * Math.PI) / 6.001))));
-    return [sheet(flap, darker(colour, 0.1)),
-      sheet([...rib(n), ...rib(n + 1).reverse()], linear([lighter(colour, 0.18), colour]), { stroke: mix(colour, own, 0.5), strokeWidth: 1 })];
+    return [
+      sheet(flap, darker(colour, 0.1)),
+      sheet([...rib(n), ...rib(n + 1).reverse()], linear([lighter(colour, 0.18), colour]), {
+        stroke: mix(colour, own, 0.5),
+        strokeWidth: 1,
+      }),
+    ];
   };
-  return [range(panels, (n) => n).sort((a, b) => depth(a) - depth(b)).map(panel), ball(0, 0, z + rise + 4, 6, colours[0])];
+  return [
+    range(panels, (n) => n)
+      .sort((a, b) => depth(a) - depth(b))
+      .map(panel),
+    ball(0, 0, z + rise + 4, 6, colours[0]),
+  ];
 }
 
 /** A flat stretch of paving or decking. */
@@ -31,8 +41,18 @@ export const paving = (x, y, width, depth, colour, surface, radius = 10) =>
 /** The sign over a gateway: `outline` is one of the shared outlines. */
 export function signboard(z, outline, colour, border, emblems) {
   const [w, h] = [190, 86];
-  return cutout(-w / 2, 8, z, w, h, 9, outline(w, h), colour, stroke(outline(w, h), border, 14),
-    emblems.map((emblem, n) => emoji(emblem, w / 2 + (n - 1) * 52, n === 1 ? 46 : 54, n === 1 ? 60 : 36)));
+  return cutout(
+    -w / 2,
+    8,
+    z,
+    w,
+    h,
+    9,
+    outline(w, h),
+    colour,
+    stroke(outline(w, h), border, 14),
+    emblems.map((emblem, n) => emoji(emblem, w / 2 + (n - 1) * 52, n === 1 ? 46 : 54, n === 1 ? 60 : 36)),
+  );
 }
 
 export const GATE_REACH = 100;
@@ -44,7 +64,22 @@ export const archway = (z, rise, count = 16) =>
 
 export const ruinedGate = (style) => [
   bothPosts((x) => [box(x - 9, -9, 0, 18, 18, x < 0 ? 250 : 190, style.wood, { front: wear }), weeds(x + 8, 16)]),
-  rod([[-GATE_REACH - 14, 10, 240], [GATE_REACH + 14, 10, 180]], 13, style.wood), cobweb(-GATE_REACH + 8, 10, 228, 52),
-  rod([[-10, 12, 208], [-10, 12, 180]], 2, '#4A3A30'),
+  rod(
+    [
+      [-GATE_REACH - 14, 10, 240],
+      [GATE_REACH + 14, 10, 180],
+    ],
+    13,
+    style.wood,
+  ),
+  cobweb(-GATE_REACH + 8, 10, 228, 52),
+  rod(
+    [
+      [-10, 12, 208],
+      [-10, 12, 180],
+    ],
+    2,
+    '#4A3A30',
+  ),
   onFront(-60, 12, 110, 140, 100, nailedBoard(72, 44, 110, 24), nailedBoard(64, 62, 104, 24)),
 ];
