@@ -12,6 +12,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/shared.h"
 #include "engine/core/stage.h"
+#include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 
@@ -79,10 +80,12 @@ void App::Step(double seconds) {  // NOLINT(readability-convert-member-functions
     stage.DestroyDoomed();
     stage.StartNewcomers();
     stage.LateUpdate();
+    TheInput().EndFrame();
 }
 
 void App::SetFocused(bool focused) {
     if (std::exchange(isFocused_, focused) == focused) return;
+    if (!focused) TheInput().Cancel();
     TheStage().TellFocus(focused);
 }
 
@@ -98,6 +101,7 @@ void App::SetPaused(bool paused) {
 }
 
 void App::Quit() {  // NOLINT(readability-convert-member-functions-to-static): needs a running app
+    TheInput().Cancel();
     TheStage().TellQuit();
     prefs::Save();
 }

@@ -1,0 +1,84 @@
+#include "engine/graphics/atlas.h"
+
+#include <deque>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/shared.h"
+#include "engine/platform/assets.h"
+
+namespace plume {
+namespace {
+
+using nlohmann::json;
+
+const std::string kFolder = "assets/atlases/";
+
+class AtlasPage final : public Texture {
+public:
+    explicit AtlasPage(std::string file) : file_(std::move(file)) {}
+
+    const Bitmap& Pixels(Bitmap& scratch) const override {
+        std::optional<Bitmap> decoded = Bitmap::Decode(assets::Read(kFolder + file_).value_or(""));
+        if (!decoded) log::Missing("atlas page", file_);
+        scratch = decoded ? std::move(*decoded) : Bitmap(1, 1);
+        scratch.Premultiply();
+        return scratch;
+    }
+    bool WantsMipmaps() const override { return true; }
+
+private:
+    std::string file_;
+};
+
+Vec2 PairAt(const json& numbers, size_t first) {
+    return {numbers.at(first).get<float>(), numbers.at(first + 1).get<float>()};
+}
+
+Sprite ReadSprite(const json& entry, const Texture& page) {
+    const Vec2 corner = PairAt(entry.at("pixels"), 0);
+    Sprite sprite{.name = entry.at("name"),
+                  .texture = &page,
+                  .pixels = {corner, corner + PairAt(entry.at("pixels"), 2)},
+                  .size = PairAt(entry.at("size"), 0)};
+    if (const auto border = entry.find("border"); border != entry.end()) {
+        sprite.border = {border->at(0), border->at(1), border->at(2), border->at(3)};
+    }
+    if (const auto pivot = entry.find("pivot"); pivot != entry.end()) {
+        sprite.pivot = {PairAt(*pivot, 0).x / sprite.size.x, 1 - PairAt(*pivot, 0).y / sprite.size.y};
+    }
+    return sprite;
+}
+
+struct Atlases {
+    Atlases() {
+        for (const json& name : json::parse(assets::Read("assets/atlases.json").value_or("[]"))) {
+            const json index = json::parse(assets::Read(kFolder + name.get<std::string>() + ".json").value_or(""));
+            const size_t firstPage = pages.size();
+            for (const json& file : index.at("pages")) pages.emplace_back(file.get<std::string>());
+            for (const json& entry : index.at("sprites")) {
+                sprites[entry.at("name")] = ReadSprite(entry, pages.at(firstPage + entry.at("page").get<size_t>()));
+            }
+        }
+    }
+
+    std::deque<AtlasPage> pages;
+    std::map<std::string, Sprite, std::less<>> sprites;
+};
+
+}  // namespace
+
+const Sprite* FindSprite(std::string_view name) {
+    const auto& sprites = Shared<Atlases>().sprites;
+    const auto found = sprites.find(name);
+    return found != sprites.end() ? &found->second : nullptr;
+}
+
+const Sprite* GetSprite(std::string_view name) {
+    const Sprite* sprite = FindSprite(name);
+    if (sprite == nullptr) log::Missing("sprite", name);
+    return sprite;
+}
+
+}  // namespace plume

@@ -1,0 +1,110 @@
+#include "engine/graphics/painter.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/graphics/graphic.h"
+#include "engine/text/glyphs.h"
+
+namespace plume {
+namespace {
+
+/// Eight corners, and one more for each edge of the clip.
+struct Outline {
+    std::array<Vertex, 12> corners;
+    size_t count = 0;
+
+    void Add(const Vertex& corner) { corners.at(count++) = corner; }
+};
+
+std::array<uint8_t, 4> Premultiplied(Color color) {
+    const float opacity = Clamp01(color.a) * 255;
+    const auto byte = [opacity](float share) { return static_cast<uint8_t>(Clamp01(share) * opacity + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+Vertex Between(const Vertex& from, const Vertex& to, float t) {
+    Vertex between{Lerp(from.position, to.position, t), {}, Lerp(from.texel, to.texel, t)};
+    for (size_t i = 0; i < 4; ++i) between.color[i] = static_cast<uint8_t>(Lerp(from.color[i], to.color[i], t));
+    return between;
+}
+
+/// The part of the outline where `Dot(position, inward)` is at least `limit`.
+Outline Cut(const Outline& outline, Vec2 inward, float limit) {
+    Outline kept;
+    for (size_t i = 0; i < outline.count; ++i) {
+        const Vertex& from = outline.corners[i];
+        const Vertex& to = outline.corners[(i + 1) % outline.count];
+        const float fromDepth = Dot(from.position, inward) - limit;
+        const float toDepth = Dot(to.position, inward) - limit;
+        if (kept.count + 2 > kept.corners.size()) break;
+        if (fromDepth >= 0) kept.Add(from);
+        if ((fromDepth >= 0) != (toDepth >= 0)) kept.Add(Between(from, to, fromDepth / (fromDepth - toDepth)));
+    }
+    return kept;
+}
+
+/// Clipping here instead of on the graphics card lets clipped and unclipped shapes share a draw call.
+Outline Clipped(const Outline& outline, const Rect& clip) {
+    return Cut(Cut(Cut(Cut(outline, {1, 0}, clip.min.x), {-1, 0}, -clip.max.x), {0, 1}, clip.min.y), {0, -1},
+               -clip.max.y);
+}
+
+Color Greyed(Color color) {
+    const float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    return {brightness, brightness, brightness, color.a};
+}
+
+}  // namespace
+
+Painter::Painter(Batches& batches, GreyCopy greyCopy) : batches_(batches), greyCopy_(std::move(greyCopy)) {}
+
+void Painter::Quad(const Sprite& sprite, const Rect& area, Color color, const Rect& part) {
+    const auto corner = [&](Vec2 share) { return Corner{area.At(share), part.At(share), color}; };
+    Polygon(sprite, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+}
+
+void Painter::Stamp(const Sprite& sprite, const Affine& place, Color color) {
+    const auto corner = [&](Vec2 share) { return Corner{place((share - sprite.pivot) * sprite.size), share, color}; };
+    Polygon(sprite, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+}
+
+void Painter::Polygon(const Sprite& sprite, std::span<const Corner> corners) {
+    const bool needsGreyCopy = placed_->grey && sprite.texture != Solid().texture;
+    const Sprite& shown = needsGreyCopy ? greyCopy_(sprite) : sprite;
+    Outline outline;
+    bool isInsideClip = true;
+    for (const Corner& corner : corners) {
+        const Vec2 position = toPixels_(corner.position);
+        const Color color = corner.color * tint_;
+        isInsideClip = isInsideClip && clipInPixels_.Contains(position);
+        outline.Add({position, Premultiplied(placed_->grey ? Greyed(color) : color),
+                     shown.pixels.At({corner.share.x, 1 - corner.share.y})});
+    }
+    if (!isInsideClip) outline = Clipped(outline, clipInPixels_);
+    if (outline.count < 3) return;
+    batches_.Add(*shown.texture, {outline.corners.data(), outline.count}, std::exchange(hasDrawnNode_, true));
+}
+
+const Sprite& Painter::Solid() {
+    return glyphs::Solid();
+}
+
+void Painter::PaintStage() {
+    const float zoom = screen::PixelsPerCanvasPixel();
+    canvasToPixels_ = Affine::From(screen::Size() / 2, 0, {zoom, -zoom});
+    for (const Placed& placed : DrawOrder()) {
+        Graphic* graphic = placed.node->graphic.Get();
+        const bool hasRoom = placed.clip.Size().x > 0 && placed.clip.Size().y > 0 && placed.toCanvas.Determinant() != 0;
+        if (graphic == nullptr || !graphic->IsEnabled() || placed.alpha * graphic->tint.a <= 0 || !hasRoom) continue;
+        placed_ = &placed;
+        toPixels_ = canvasToPixels_ * placed.toCanvas;
+        clipInPixels_ = canvasToPixels_.Bounds(placed.clip).Grown(0.01f);
+        tint_ = graphic->tint.WithAlpha(graphic->tint.a * placed.alpha);
+        hasDrawnNode_ = false;
+        Contained(placed.node->name, [&] { graphic->Draw(*this); });
+    }
+}
+
+}  // namespace plume

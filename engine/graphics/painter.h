@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "engine/graphics/batches.h"
+#include "engine/graphics/draw_order.h"
+
+namespace plume {
+
+/// What a `Graphic` draws with. It takes shapes in the node's own coordinates and applies the node's place, clipping,
+/// opacity, tint and greyness.
+class Painter {
+public:
+    /// A corner of a polygon. `share` is the point of the sprite that it shows, (0, 0) being the bottom left.
+    struct Corner {
+        Vec2 position;
+        Vec2 share;
+        Color color;
+    };
+    using GreyCopy = std::function<const Sprite&(const Sprite&)>;
+
+    Painter(Batches& batches, GreyCopy greyCopy);
+
+    /// The rectangle of the node being drawn.
+    const Rect& Box() const { return placed_->box; }
+
+    /// The `part` of the sprite (in shares) over `area`.
+    void Quad(const Sprite& sprite, const Rect& area, Color color = {}, const Rect& part = {{0, 0}, {1, 1}});
+    /// The sprite at its native size, with its pivot at the origin of `place`.
+    void Stamp(const Sprite& sprite, const Affine& place, Color color = {});
+    /// A convex polygon of at most eight corners.
+    void Polygon(const Sprite& sprite, std::span<const Corner> corners);
+    /// Plain white, for shapes that are only a colour.
+    static const Sprite& Solid();
+
+    /// Draws everything on the stage.
+    void PaintStage();
+
+private:
+    Batches& batches_;
+    GreyCopy greyCopy_;
+    Affine canvasToPixels_;
+    const Placed* placed_ = nullptr;
+    Affine toPixels_;
+    Rect clipInPixels_;
+    Color tint_;
+    bool hasDrawnNode_ = false;
+};
+
+}  // namespace plume

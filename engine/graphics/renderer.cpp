@@ -1,0 +1,192 @@
+#include "engine/graphics/renderer.h"
+
+#include <SDL.h>
+#include <SDL_opengles2.h>
+
+#include <algorithm>
+
+#include "engine/core/screen.h"
+#include "engine/text/glyphs.h"
+
+namespace plume {
+namespace {
+
+/// Beyond this, the textures that were drawn longest ago are let go.
+constexpr size_t kTextureBudget = size_t{112} << 20;
+constexpr int kGreyPageWidth = 2048;
+constexpr int kGreyPageHeight = 1024;
+
+int Whole(float value) {
+    return static_cast<int>(value);
+}
+
+SDL_BlendMode PremultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// SDL has no mipmaps of its own, and without them an icon drawn at a third of its size sparkles.
+void MakeMipmaps(SDL_Texture* texture) {
+    const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+    const auto setParameter = reinterpret_cast<PFNGLTEXPARAMETERIPROC>(SDL_GL_GetProcAddress("glTexParameteri"));
+    if (generate == nullptr || setParameter == nullptr || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    generate(GL_TEXTURE_2D);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+Bitmap ReadTarget(SDL_Renderer& card, Vec2 size) {
+    Bitmap bitmap(Whole(size.x), Whole(size.y));
+    const SDL_Rect area{0, 0, bitmap.width, bitmap.height};
+    SDL_RenderReadPixels(&card, &area, SDL_PIXELFORMAT_RGBA32, bitmap.bytes.data(), bitmap.width * 4);
+    return bitmap;
+}
+
+Vec2 OutputSize(SDL_Renderer& card) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&card, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+/// A light grey, so that what is greyed out looks faded rather than dirty.
+void Desaturate(Bitmap& bitmap) {
+    for (size_t i = 0; i < bitmap.bytes.size(); i += 4) {
+        uint8_t* pixel = &bitmap.bytes[i];
+        const int brightness = (pixel[0] * 77 + pixel[1] * 151 + pixel[2] * 28) >> 8;
+        pixel[0] = pixel[1] = pixel[2] = static_cast<uint8_t>((brightness * 5 + pixel[3]) / 6);
+    }
+}
+
+}  // namespace
+
+void Renderer::DestroyTexture::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+Renderer::Renderer(SDL_Renderer& card)
+    : card_(card), painter_(batches_, [this](const Sprite& sprite) -> const Sprite& { return GreyCopyOf(sprite); }) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Prepare() {
+    ++frame_;
+    glyphs::StartAfreshIfFull();
+    if (greyPage_ && greyPage_->IsFull()) {
+        greyPage_->Clear();
+        greyCopies_.clear();
+    }
+    batches_.Clear();
+    painter_.PaintStage();
+    drawCalls_.clear();
+    for (Batches::Batch& batch : batches_.Finish()) {
+        const Upload& upload = Uploaded(*batch.texture);
+        const Vec2 perTexel{1 / upload.size.x, 1 / upload.size.y};
+        for (Vertex& vertex : batch.vertices) vertex.texel = vertex.texel * perTexel;
+        drawCalls_.push_back({upload.texture.get(), &batch});
+    }
+    DropUnusedTextures();
+}
+
+void Renderer::Submit() {
+    const bool isReduced = screen::Size() != OutputSize(card_);
+    if (isReduced) {
+        if (std::exchange(reducedSize_, screen::Size()) != screen::Size()) reducedScreen_ = NewTarget(reducedSize_);
+        SDL_SetRenderTarget(&card_, reducedScreen_.get());
+    }
+    SDL_SetRenderDrawColor(&card_, 0x3A, 0x22, 0x12, 0xFF);
+    SDL_RenderClear(&card_);
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, texel) == offsetof(SDL_Vertex, tex_coord));
+    for (const auto& [texture, batch] : drawCalls_) {
+        SDL_RenderGeometry(&card_, texture, reinterpret_cast<const SDL_Vertex*>(batch->vertices.data()),
+                           static_cast<int>(batch->vertices.size()), batch->indices.data(),
+                           static_cast<int>(batch->indices.size()));
+    }
+    if (isReduced) {
+        SDL_SetRenderTarget(&card_, nullptr);
+        SDL_RenderCopy(&card_, reducedScreen_.get(), nullptr, nullptr);
+    }
+}
+
+Bitmap Renderer::ReadScreen() const {
+    Bitmap shot = ReadTarget(card_, OutputSize(card_));
+    for (size_t opacity = 3; opacity < shot.bytes.size(); opacity += 4) shot.bytes[opacity] = 255;
+    return shot;
+}
+
+size_t Renderer::TextureBytes() const {
+    size_t bytes = 0;
+    for (const auto& [texture, upload] : uploads_) bytes += static_cast<size_t>(upload.size.x * upload.size.y) * 4;
+    return bytes;
+}
+
+Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
+    Upload& upload = uploads_[&texture];
+    upload.lastDrawn = frame_;
+    if (upload.source.Is(texture) && upload.revision == texture.Revision()) return upload;
+
+    Bitmap scratch;
+    const Bitmap& pixels = texture.Pixels(scratch);
+    const Vec2 size{static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    if (!upload.source.Is(texture) || upload.size != size) {
+        upload.texture.reset(
+            SDL_CreateTexture(&card_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
+        SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
+        if (SDL_SetTextureBlendMode(upload.texture.get(), PremultipliedBlending()) != 0) {
+            SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
+        }
+    }
+    SDL_UpdateTexture(upload.texture.get(), nullptr, pixels.bytes.data(), pixels.width * 4);
+    if (texture.WantsMipmaps()) MakeMipmaps(upload.texture.get());
+    upload.source = texture;
+    upload.size = size;
+    upload.revision = texture.Revision();
+    return upload;
+}
+
+void Renderer::DropUnusedTextures() {
+    std::erase_if(uploads_, [](const auto& entry) { return !entry.second.source.IsAlive(); });
+    while (TextureBytes() > kTextureBudget) {
+        const auto oldest =
+            std::ranges::min_element(uploads_, {}, [](const auto& entry) { return entry.second.lastDrawn; });
+        if (oldest->second.lastDrawn == frame_) return;
+        uploads_.erase(oldest);
+    }
+}
+
+const Sprite& Renderer::GreyCopyOf(const Sprite& sprite) {
+    // Only baked sprites are sure to stay where they are, and the same.
+    if (sprite.texture->Revision() != 0) return sprite;
+    if (const auto made = greyCopies_.find(&sprite); made != greyCopies_.end()) return made->second;
+    if (!greyPage_) greyPage_ = std::make_unique<PatchPage>(kGreyPageWidth, kGreyPageHeight, true);
+    Bitmap pixels = ReadSprite(sprite);
+    Desaturate(pixels);
+    Sprite& copy = greyCopies_[&sprite] = sprite;
+    if (const std::optional<Rect> place = greyPage_->Add(pixels)) {
+        copy.texture = greyPage_.get();
+        copy.pixels = *place;
+    }
+    return copy;
+}
+
+Bitmap Renderer::ReadSprite(const Sprite& sprite) {
+    const Vec2 size = sprite.pixels.Size();
+    SDL_Texture* page = Uploaded(*sprite.texture).texture.get();
+    const CardTexture target = NewTarget(size);
+    const SDL_Rect source{Whole(sprite.pixels.min.x), Whole(sprite.pixels.min.y), Whole(size.x), Whole(size.y)};
+    SDL_SetRenderTarget(&card_, target.get());
+    SDL_SetRenderDrawColor(&card_, 0, 0, 0, 0);
+    SDL_RenderClear(&card_);
+    SDL_RenderCopy(&card_, page, &source, nullptr);
+    Bitmap pixels = ReadTarget(card_, size);
+    SDL_SetRenderTarget(&card_, nullptr);
+    return pixels;
+}
+
+Renderer::CardTexture Renderer::NewTarget(Vec2 size) const {
+    CardTexture target(
+        SDL_CreateTexture(&card_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Whole(size.x), Whole(size.y)));
+    SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeLinear);
+    return target;
+}
+
+}  // namespace plume

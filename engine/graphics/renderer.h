@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/graphics/painter.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace plume {
+
+/// Paints the stage into batches and hands them to the graphics card, where it keeps the textures in use.
+class Renderer {
+public:
+    /// One draw call of the last frame.
+    struct DrawCall {
+        SDL_Texture* texture;
+        const Batches::Batch* batch;
+    };
+
+    explicit Renderer(SDL_Renderer& card);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// The game's share of drawing a frame: walks the stage and makes the batches.
+    void Prepare();
+    /// Sends the prepared batches to the card.
+    void Submit();
+    /// What `Submit` drew, before it is presented.
+    Bitmap ReadScreen() const;
+
+    const std::vector<DrawCall>& DrawCalls() const { return drawCalls_; }
+    size_t TextureBytes() const;
+
+private:
+    struct DestroyTexture {
+        void operator()(SDL_Texture* texture) const;
+    };
+    using CardTexture = std::unique_ptr<SDL_Texture, DestroyTexture>;
+    struct Upload {
+        Lifetime source;
+        CardTexture texture;
+        Vec2 size;
+        int revision = 0;
+        int64_t lastDrawn = 0;
+    };
+
+    Upload& Uploaded(const Texture& texture);
+    void DropUnusedTextures();
+    const Sprite& GreyCopyOf(const Sprite& sprite);
+    Bitmap ReadSprite(const Sprite& sprite);
+    CardTexture NewTarget(Vec2 size) const;
+
+    SDL_Renderer& card_;
+    Batches batches_;
+    Painter painter_;
+    std::vector<DrawCall> drawCalls_;
+    std::map<const Texture*, Upload> uploads_;
+    std::unique_ptr<PatchPage> greyPage_;
+    std::map<const Sprite*, Sprite> greyCopies_;
+    /// Drawn to in place of a display that has more pixels than the game wants.
+    CardTexture reducedScreen_;
+    Vec2 reducedSize_;
+    int64_t frame_ = 0;
+};
+
+}  // namespace plume

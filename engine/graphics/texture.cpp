@@ -1,0 +1,101 @@
+#include "engine/graphics/texture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/graphics/sdl_surface.h"
+
+namespace plume {
+namespace {
+
+constexpr int kLargestSide = 8192;
+constexpr int kPatchGutter = 3;
+
+size_t AppendTo(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+}  // namespace
+
+Bitmap ToBitmap(SDL_Surface& surface) {
+    const Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return {};
+    Bitmap bitmap(converted->w, converted->h);
+    for (int y = 0; y < bitmap.height && bitmap.width > 0; ++y) {
+        const auto* row = static_cast<const uint8_t*>(converted->pixels) + static_cast<ptrdiff_t>(y) * converted->pitch;
+        std::memcpy(bitmap.At(0, y), row, static_cast<size_t>(bitmap.width) * 4);
+    }
+    return bitmap;
+}
+
+Surface SurfaceOver(const Bitmap& bitmap) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.bytes.data()), bitmap.width,
+                                                      bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
+    if (file.empty()) return std::nullopt;
+    const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+    if (!surface || std::max(surface->w, surface->h) > kLargestSide) return std::nullopt;
+    return ToBitmap(*surface);
+}
+
+std::string Bitmap::EncodePng() const {
+    std::string file;
+    SDL_RWops stream{};
+    stream.write = &AppendTo;
+    stream.hidden.unknown.data1 = &file;
+    IMG_SavePNG_RW(SurfaceOver(*this).get(), &stream, 0);
+    return file;
+}
+
+void Bitmap::Premultiply() {
+    for (size_t i = 0; i < bytes.size(); i += 4) {
+        const int opacity = bytes[i + 3];
+        if (opacity == 255) continue;
+        for (size_t channel = i; channel < i + 3; ++channel) {
+            bytes[channel] = static_cast<uint8_t>((bytes[channel] * opacity + 127) / 255);
+        }
+    }
+}
+
+void Picture::Replace(Bitmap bitmap) {
+    bitmap_ = std::move(bitmap);
+    bitmap_.Premultiply();
+    const Vec2 size{static_cast<float>(bitmap_.width), static_cast<float>(bitmap_.height)};
+    sprite_ = {.name = "picture", .texture = this, .pixels = {{}, size}, .size = size};
+    ++revision_;
+}
+
+std::optional<Rect> PatchPage::Add(const Bitmap& patch) {
+    if (shelfUsed_ + patch.width + 2 * kPatchGutter > bitmap_.width) {
+        shelfTop_ += shelfHeight_ + kPatchGutter;
+        shelfUsed_ = shelfHeight_ = 0;
+    }
+    const int left = shelfUsed_ + kPatchGutter;
+    const int top = shelfTop_ + kPatchGutter;
+    if (top + patch.height >= bitmap_.height || left + patch.width >= bitmap_.width) {
+        isFull_ = true;
+        return std::nullopt;
+    }
+    for (int y = 0; y < patch.height; ++y) {
+        std::memcpy(bitmap_.At(left, top + y), patch.At(0, y), static_cast<size_t>(patch.width) * 4);
+    }
+    shelfUsed_ = left + patch.width;
+    shelfHeight_ = std::max(shelfHeight_, patch.height);
+    ++revision_;
+    const Vec2 corner{static_cast<float>(left), static_cast<float>(top)};
+    return Rect{corner, corner + Vec2{static_cast<float>(patch.width), static_cast<float>(patch.height)}};
+}
+
+void PatchPage::Clear() {
+    std::ranges::fill(bitmap_.bytes, 0);
+    shelfTop_ = shelfHeight_ = shelfUsed_ = 0;
+    isFull_ = false;
+    ++revision_;
+}
+
+}  // namespace plume

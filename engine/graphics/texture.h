@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/ref.h"
+
+namespace plume {
+
+/// A picture in memory: rows from the top, four bytes (red, green, blue, opacity) for each pixel.
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int columns, int rows) : width(columns), height(rows), bytes(static_cast<size_t>(columns) * rows * 4) {}
+
+    /// Reads a PNG, JPEG or WebP file's content; nothing when it is no picture. Safe on any thread.
+    static std::optional<Bitmap> Decode(std::string_view file);
+    std::string EncodePng() const;
+
+    uint8_t* At(int x, int y) { return &bytes[(static_cast<size_t>(y) * width + x) * 4]; }
+    const uint8_t* At(int x, int y) const { return &bytes[(static_cast<size_t>(y) * width + x) * 4]; }
+    /// Multiplies every colour by its opacity, which is how textures hold them.
+    void Premultiply();
+
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> bytes;
+};
+
+/// Something to draw from. It costs nothing until it is first drawn, so a game without a window never loads one.
+class Texture : public Object {
+public:
+    /// The premultiplied pixels. `scratch` is there for a texture that does not keep them.
+    virtual const Bitmap& Pixels(Bitmap& scratch) const = 0;
+    /// Changes whenever the pixels do.
+    virtual int Revision() const { return 0; }
+    /// Whether it is drawn much smaller than it is, and should have reduced copies for that.
+    virtual bool WantsMipmaps() const { return false; }
+};
+
+/// A rectangle of a texture.
+struct Sprite {
+    std::string name;
+    const Texture* texture = nullptr;
+    /// In texture pixels from the top left.
+    Rect pixels;
+    /// Its native size in canvas pixels.
+    Vec2 size;
+    /// The edges that keep their size when it is stretched.
+    Insets border;
+    /// The point that rigs and rooms place it by, as shares of its size with y up.
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+/// A picture that arrives while the game runs: a download, a frame of a video.
+class Picture final : public Texture {
+public:
+    explicit Picture(Bitmap bitmap) { Replace(std::move(bitmap)); }
+
+    void Replace(Bitmap bitmap);
+    const Sprite& AsSprite() const { return sprite_; }
+
+    const Bitmap& Pixels(Bitmap& /*scratch*/) const override { return bitmap_; }
+    int Revision() const override { return revision_; }
+
+private:
+    Bitmap bitmap_;
+    Sprite sprite_;
+    int revision_ = 0;
+};
+
+/// A texture that is filled while the game runs, shelf by shelf: glyphs, grey copies.
+class PatchPage final : public Texture {
+public:
+    PatchPage(int width, int height, bool wantsMipmaps) : bitmap_(width, height), wantsMipmaps_(wantsMipmaps) {}
+
+    /// Copies a premultiplied patch in and says where it lies; nothing when the page is full.
+    std::optional<Rect> Add(const Bitmap& patch);
+    bool IsFull() const { return isFull_; }
+    void Clear();
+
+    const Bitmap& Pixels(Bitmap& /*scratch*/) const override { return bitmap_; }
+    int Revision() const override { return revision_; }
+    bool WantsMipmaps() const override { return wantsMipmaps_; }
+
+private:
+    Bitmap bitmap_;
+    bool wantsMipmaps_;
+    int revision_ = 0;
+    int shelfTop_ = 0;
+    int shelfHeight_ = 0;
+    int shelfUsed_ = 0;
+    bool isFull_ = false;
+};
+
+}  // namespace plume
