@@ -18,7 +18,7 @@ const days = [
   [tone.orange, item(11, 8)],
   [tone.pink, item(15, 8)],
   [tone.violet, item(10, 9)],
-  [tone.sky, whole('🏖️')],
+  [tone.sky, whole('⛱️')],
   [tone.blue, item(19, 6)],
   [tone.navy, item(30, 5)],
   [tone.mint, item(29, 5)],
@@ -28,7 +28,10 @@ const days = [
 
 const rosette = (colour, picture) => [
   mirrored(solid('M50 104 L28 144 L46 141 L56 153 L78 114Z', darker(colour, 0.15), 2)),
-  puffed([circle(80, 72, 58, colour), row(16, 0, Math.PI / 8, (a) => circle(80 + 55 * Math.cos(a), 72 + 55 * Math.sin(a), 12, colour))], 3),
+  puffed([
+    circle(80, 72, 58, colour),
+    row(16, 0, Math.PI / 8, (a) => circle(80 + 55 * Math.cos(a), 72 + 55 * Math.sin(a), 12, colour)),
+  ], 3),
   ball(80, 72, 54, tone.gold),
   circle(80, 72, 49, radial(['#FFFDF4', lighter(colour, 0.62)])),
   put(picture, 80, 70, 0.56),

@@ -42,7 +42,9 @@ export const box = (x, y, width, height, radius, colour) =>
 export const oval = (x, y, rx, ry, colour) =>
   puffed(ellipse(x, y, rx, ry, skin(colour)), depthFor(2 * Math.min(rx, ry)));
 export const ball = (x, y, r, colour) =>
-  puffed(circle(x, y, r, radial([lighter(colour, 0.35), colour, darker(colour, 0.12)], 0.65, 0.3, 0.8)), depthFor(2 * r));
+  puffed(
+    circle(x, y, r, radial([lighter(colour, 0.35), colour, darker(colour, 0.12)], 0.65, 0.3, 0.8)), depthFor(2 * r),
+  );
 export const solid = (d, colour, depth = 4) =>
   puffed(path(d, skin(colour), { stroke: skin(colour), strokeWidth: 4, strokeLinejoin: 'round' }), depth);
 export const rod = (d, colour, width) => puffed(stroke(d, colour, width), depthFor(width * 1.6));

@@ -127,10 +127,14 @@ export const cartwheel = (x, y, r) => [
   ball(x, y, 6, tone.gold),
 ];
 
-export const feet = (left, right, y = 136, colour = tone.iron) => [left, right].map((x) => box(x - 7, y, 14, 13, 4, colour));
+export const feet = (left, right, y = 136, colour = tone.iron) =>
+  [left, right].map((x) => box(x - 7, y, 14, 13, 4, colour));
 
 export const waves = () =>
-  solid('M10 128 q11.7 -12 23.3 0 t23.3 0 t23.3 0 t23.3 0 t23.3 0 t23.3 0 Q150 146 130 146 H30 Q10 146 10 128Z', '#45B8F5', 3);
+  solid(
+    'M10 128 q11.7 -12 23.3 0 t23.3 0 t23.3 0 t23.3 0 t23.3 0 t23.3 0 Q150 146 130 146 H30 Q10 146 10 128Z', '#45B8F5',
+    3,
+  );
 
 export const lemonSlice = (x, y, r = 15, colour = tone.yellow) => put([
   ball(80, 80, 40, colour),
@@ -139,7 +143,8 @@ export const lemonSlice = (x, y, r = 15, colour = tone.yellow) => put([
 ], x, y, r / 40);
 
 /** Pictures of the picture set, back to front, each given as [character, x, y, size, turn]. */
-export const heap = (...pictures) => pictures.map(([character, x, y, size, turn]) => emoji(character, x, y, size, { turn }));
+export const heap = (...pictures) =>
+  pictures.map(([character, x, y, size, turn]) => emoji(character, x, y, size, { turn }));
 
 /** One picture as a whole icon. */
 export const whole = (character, size = 146) => emoji(character, 80, 79, size);

@@ -6,7 +6,9 @@ const questionMark = (colour) => [
   circle(80, 119, 9.5, colour),
 ];
 
-const tile = (top, bottom, edge) => [rect(20, 22, 120, 122, 32, edge), rect(20, 16, 120, 121, 32, linear([top, bottom]))];
+const tile = (top, bottom, edge) => [
+  rect(20, 22, 120, 122, 32, edge), rect(20, 16, 120, 121, 32, linear([top, bottom])),
+];
 
 export default {
   Coin: emoji('🪙', 80, 78, 150),
