@@ -31,6 +31,7 @@ public:
     void Submit();
     /// What `Submit` drew, before it is presented.
     Bitmap ReadScreen() const;
+    Bitmap ReadSprite(const Sprite& sprite);
 
     const std::vector<DrawCall>& DrawCalls() const { return drawCalls_; }
     size_t TextureBytes() const;
@@ -51,7 +52,6 @@ private:
     Upload& Uploaded(const Texture& texture);
     void DropUnusedTextures();
     const Sprite& GreyCopyOf(const Sprite& sprite);
-    Bitmap ReadSprite(const Sprite& sprite);
     CardTexture NewTarget(Vec2 size) const;
 
     SDL_Renderer& card_;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "widgets/buttons.h"
+
+namespace plume::ui {
+
+struct PopupLook {
+    /// On the ribbon; without one there is no ribbon.
+    Text title;
+    /// Of the frame.
+    Vec2 size{920, 940};
+    std::string_view ribbon = "ribbon";
+    /// Names the close button; empty leaves it out.
+    std::string_view closeButton = "OnClickClose";
+    /// Without the cream frame, the body lies straight on the dimmed screen.
+    bool hasFrame = true;
+    /// The least sorting order. A pop-up is never put below one that is open already.
+    int order = order::kPopup;
+    std::string_view sound = "sfx_popup";
+};
+
+/// What every pop-up is made of: a dimmed screen that stops touches, and a frame that springs up in it. It appears
+/// each time its node is switched on, and moves on real time, so it also opens and closes in a paused game.
+class Popup : public Component {
+public:
+    static constexpr float kCloseSeconds = 0.5f;
+
+    /// The frame, which the ribbon and the close button hang on.
+    Ref<Node> frame;
+    /// The room inside the frame, below the ribbon.
+    Ref<Node> body;
+    Ref<Label> title;
+    Ref<Button> closeButton;
+    /// Has the states "Appear" and "Disappear".
+    Ref<Animator> animator;
+
+    /// Plays "Disappear", takes no more touches, and is destroyed after `seconds`. Only the first call counts.
+    void Close(float seconds = kCloseSeconds);
+    /// The same for a pop-up that its scene keeps: it is switched off instead, and `Show` brings it back.
+    void Hide(float seconds = kCloseSeconds);
+    void Show();
+    /// Only plays "Disappear" and stops taking touches; the caller destroys it. False when it was closing already.
+    bool Disappear();
+    bool IsClosing() const { return isClosing_; }
+
+private:
+    friend Popup& AddPopup(Node& parent, std::string name, const PopupLook& look);
+
+    void OnEnable() override;
+    void Appear();
+
+    std::string sound_;
+    int leastOrder_ = order::kPopup;
+    RoutineHandle hiding_;
+    bool isClosing_ = false;
+};
+
+/// A pop-up all over `parent`, named after its controller.
+Popup& AddPopup(Node& parent, std::string name, const PopupLook& look);
+
+}  // namespace plume::ui

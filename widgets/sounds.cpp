@@ -1,0 +1,40 @@
+#include "widgets/sounds.h"
+
+#include "engine/core/shared.h"
+
+namespace plume {
+namespace {
+
+constexpr float kGive = 0.1f;
+
+struct SoundRequests {
+    Signal<std::string_view> signal;
+};
+
+}  // namespace
+
+void ui::PlaySound(std::string_view clip) {
+    OnSoundRequested().Emit(clip);
+}
+
+Signal<std::string_view>& ui::OnSoundRequested() {
+    return Shared<SoundRequests>().signal;
+}
+
+void ButtonClickAudio::OnCreate() {
+    if (Button* button = node().Get<Button>()) {
+        button->onClick.Connect(*this, [this] {
+            if (!btnClickAudio.empty()) ui::PlaySound(btnClickAudio);
+        });
+    }
+}
+
+void ButtonClickAudio::OnPointerDown(const Pointer& /*pointer*/) {
+    if (!isNotScale) node().scale = baseScale - Uniform(kGive);
+}
+
+void ButtonClickAudio::OnPointerUp(const Pointer& /*pointer*/) {
+    if (!isNotScale) node().scale = baseScale;
+}
+
+}  // namespace plume
