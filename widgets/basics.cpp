@@ -54,7 +54,8 @@ Built<ScrollView> AddScrollGrid(Node& parent, GridOptions options) {
     return Built(view);
 }
 
-Built<IconLabel> AddIconLabel(Node& parent, std::string_view icon, const Text& text, const TextStyle& style, Vec2 size) {
+Built<IconLabel> AddIconLabel(Node& parent, std::string_view icon, const Text& text, const TextStyle& style,
+                              Vec2 size) {
     const float gap = size.y / 8;
     Node& row = AddRow(parent, {.gap = gap}).Named("IconLabel").Sized(size.x, size.y);
     auto& widget = row.Add<IconLabel>();

@@ -57,7 +57,8 @@ void AddContent(GlossyButton& button, std::string_view icon, const Text& text, c
     button.label = content->label;
 }
 
-void AddIconWithCaption(GlossyButton& button, std::string_view icon, const Text& caption, float iconSize, float captionLift) {
+void AddIconWithCaption(GlossyButton& button, std::string_view icon, const Text& caption, float iconSize,
+                        float captionLift) {
     const Vec2 size = button.node().size;
     button.icon = AddImage(button.node(), icon).Sized(iconSize).At(0, size.y / 24);
     button.label = AddLabel(button.node(), caption, kOutlined.Size(32).OneLine(), {size.x + 20, 40})
@@ -146,7 +147,8 @@ Built<Tabs> AddTabs(Node& parent, const std::vector<Tab>& tabs, float width) {
         AddContent(button, tab.icon, tab.text, kHeading.Size(38), {tabWidth - 36, 72});
         button.label->node().Parent()->At(0, -4);
         button.node().Get<ButtonClickAudio>()->isNotScale = true;
-        button.onClick.Connect(widget, [&widget, index = static_cast<int>(widget.tabs.size())] { widget.Select(index); });
+        button.onClick.Connect(widget,
+                               [&widget, index = static_cast<int>(widget.tabs.size())] { widget.Select(index); });
         widget.tabs.emplace_back(button);
     }
     widget.SelectSilently(0);

@@ -2,7 +2,7 @@
 
 // The whole kit, for layout files.
 
-#include "engine/core/scenes.h"    // IWYU pragma: export
+#include "engine/core/scenes.h"  // IWYU pragma: export
 #include "widgets/basics.h"      // IWYU pragma: export
 #include "widgets/buttons.h"     // IWYU pragma: export
 #include "widgets/fields.h"      // IWYU pragma: export

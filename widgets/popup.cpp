@@ -13,7 +13,8 @@ constexpr float kAppearSeconds = 0.35f;
 constexpr float kDisappearSeconds = 0.22f;
 constexpr float kSmallest = 0.6f;
 constexpr Insets kBodyMargins{52, 104, 52, 60};
-constexpr TextStyle kTitle = {.size = 60, .color = kWhite, .outline = Color::Hex(0x8E2A26), .weight = FontWeight::Black};
+constexpr TextStyle kTitle = {
+    .size = 60, .color = kWhite, .outline = Color::Hex(0x8E2A26), .weight = FontWeight::Black};
 
 Color TitleEdge(std::string_view ribbon) {
     if (ribbon == "ribbon_blue") return Color::Hex(0x17609F);
@@ -25,7 +26,9 @@ Color TitleEdge(std::string_view ribbon) {
 Label& AddRibbon(Node& frame, const PopupLook& look) {
     const float width = std::clamp(look.size.x - 200, 520.0f, 740.0f);
     Node& ribbon = AddImage(frame, look.ribbon).Sized(width, 150).Anchor(anchor::kTop).At(0, -22);
-    return *AddLabel(ribbon, look.title, kTitle.Outlined(TitleEdge(look.ribbon)), {width - 190, 92}).Named("Title").At(0, 13);
+    return *AddLabel(ribbon, look.title, kTitle.Outlined(TitleEdge(look.ribbon)), {width - 190, 92})
+                .Named("Title")
+                .At(0, 13);
 }
 
 Animator& AddMotion(Node& root, Node& dim, Node& frame) {
@@ -92,7 +95,8 @@ Popup& AddPopup(Node& parent, std::string name, const PopupLook& look) {
     // Far larger than its parent, which may stop short of the screen's edges.
     Node& dim = AddFill(root, kDim).Named("Dim").Stretch(Insets::All(-1000));
     dim.catchesTouch = true;
-    Node& frame = AddImage(root, look.hasFrame ? "panel" : "").Named("Frame").Sized(look.size.x, look.size.y).At(0, -20);
+    Node& frame =
+        AddImage(root, look.hasFrame ? "panel" : "").Named("Frame").Sized(look.size.x, look.size.y).At(0, -20);
 
     auto& popup = root.Add<Popup>();
     popup.sound_ = look.sound;
@@ -101,8 +105,9 @@ Popup& AddPopup(Node& parent, std::string name, const PopupLook& look) {
     popup.body = frame.AddChild("Body").Stretch(kBodyMargins);
     if (look.title != Text()) popup.title = AddRibbon(frame, look);
     if (!look.closeButton.empty()) {
-        popup.closeButton =
-            AddSpriteButton(frame, std::string(look.closeButton), "button_close").Anchor(anchor::kTopRight).At(-46, -42);
+        popup.closeButton = AddSpriteButton(frame, std::string(look.closeButton), "button_close")
+                                .Anchor(anchor::kTopRight)
+                                .At(-46, -42);
     }
     popup.animator = AddMotion(root, dim, frame);
     return popup;

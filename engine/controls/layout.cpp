@@ -53,7 +53,8 @@ void Grid::Arrange() {
         if (!TakesPart(*child)) continue;
         const int row = index / options.columns;
         const int column = index++ % options.columns;
-        const int inRow = options.centresLastRow ? std::min(options.columns, count - row * options.columns) : options.columns;
+        const int inRow =
+            options.centresLastRow ? std::min(options.columns, count - row * options.columns) : options.columns;
         const Vec2 fromMiddle{static_cast<float>(2 * column - inRow + 1), static_cast<float>(rows - 1 - 2 * row)};
         child->position = PositionFor(*child, box, box.Centre() + fromMiddle * pitch / 2);
     }

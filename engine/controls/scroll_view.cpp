@@ -90,13 +90,15 @@ void ScrollView::OnUpdate() {
     float offset = Offset();
     if (seconds <= 0) return;
     if (isDragged_) {
-        velocity_ = Approach(velocity_, (offset - std::exchange(lastOffset_, offset)) / seconds, kVelocitySmoothing, seconds);
+        velocity_ =
+            Approach(velocity_, (offset - std::exchange(lastOffset_, offset)) / seconds, kVelocitySmoothing, seconds);
         return;
     }
     const float goal = Clamped(glideTarget_.value_or(offset));
     const bool isAtGoal = std::abs(goal - offset) < kCloseEnough;
     if (isAtGoal) glideTarget_.reset();
-    velocity_ = std::abs(velocity_) < kRestingSpeed ? 0 : Approach(velocity_, 0, isAtGoal ? kFriction : kEdgeFriction, seconds);
+    velocity_ =
+        std::abs(velocity_) < kRestingSpeed ? 0 : Approach(velocity_, 0, isAtGoal ? kFriction : kEdgeFriction, seconds);
     offset = isAtGoal ? goal : Approach(offset, goal, kSpring, seconds);
     SetOffset(offset + velocity_ * seconds);
 }

@@ -41,7 +41,8 @@ void TextField::OnUpdate() {
     if (!isFocused_) return;
     const TextLayout& layout = label->Layout();
     const auto& characters = layout.Characters();
-    caret->position.x = characters.empty() ? 0 : characters.back().pen.x + characters.back().advance * layout.FontSize();
+    caret->position.x =
+        characters.empty() ? 0 : characters.back().pen.x + characters.back().advance * layout.FontSize();
 }
 
 void TextField::EraseLastCharacter() {

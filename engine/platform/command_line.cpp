@@ -35,7 +35,8 @@ std::string ReadSettings(const std::string& file) {
 double ParseLocalTime(const std::string& text) {
     tm parts{};
     const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &parts);
-    if (end == nullptr || *end != '\0') throw std::invalid_argument("a time is written like 2026-03-10T09:00:00, not " + text);
+    if (end == nullptr || *end != '\0')
+        throw std::invalid_argument("a time is written like 2026-03-10T09:00:00, not " + text);
     return static_cast<double>(timegm(&parts)) - Clock::kUnixTimeOf2000;
 }
 

@@ -151,7 +151,8 @@ private:
 
     Vec2 MousePoint(int x, int y) const {
         const Vec2 window = window_.SizeInPoints();
-        return screen::ToCanvas(Vec2{static_cast<float>(x) / window.x, static_cast<float>(y) / window.y} * screen::Size());
+        return screen::ToCanvas(Vec2{static_cast<float>(x) / window.x, static_cast<float>(y) / window.y} *
+                                screen::Size());
     }
 
     static void FollowRequests() {
