@@ -31,7 +31,7 @@ void TextField::OnCreate() {
         if (!isFocused_) return;
         if (key == Key::Backspace) return EraseLastCharacter();
         SetFocused(false);
-        onSubmit.Emit(text_);
+        if (key == Key::Enter) onSubmit.Emit(text_);
     });
 }
 

@@ -21,7 +21,7 @@ struct Finger {
     Ref<Node> startedOver;
 };
 
-enum class Key { Backspace, Enter };
+enum class Key { Backspace, Enter, Escape };
 
 /// Turns touches into pointer events for the interface, and tells anyone who asks about every finger.
 class Input {

@@ -12,6 +12,15 @@ namespace {
 
 constexpr int kLargestScreenSide = 8192;
 
+std::string ReadSettings(const std::string& file) {
+    if (file.empty()) return "";
+    const std::optional<std::string> text = files::Read(file);
+    if (!text || text->empty()) throw std::runtime_error("cannot read the settings file " + file);
+    return *text;
+}
+
+}  // namespace
+
 Vec2 ParseSize(const std::string& text) {
     int width = 0;
     int height = 0;
@@ -22,15 +31,6 @@ Vec2 ParseSize(const std::string& text) {
     }
     return {static_cast<float>(width), static_cast<float>(height)};
 }
-
-std::string ReadSettings(const std::string& file) {
-    if (file.empty()) return "";
-    const std::optional<std::string> text = files::Read(file);
-    if (!text || text->empty()) throw std::runtime_error("cannot read the settings file " + file);
-    return *text;
-}
-
-}  // namespace
 
 double ParseLocalTime(const std::string& text) {
     tm parts{};

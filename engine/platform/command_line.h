@@ -21,6 +21,8 @@ struct Program {
 /// one line on standard error and an exit code that is not 0.
 int RunProgram(const Program& program, int argc, char** argv, const std::function<void(const AppOptions&)>& run);
 
+/// Reads "540x960"; throws when it is anything else.
+Vec2 ParseSize(const std::string& text);
 /// Reads "2026-03-10T09:00:00" as seconds since 2000-01-01; throws when it is anything else.
 double ParseLocalTime(const std::string& text);
 

@@ -146,6 +146,7 @@ private:
 
     static void HandleKey(const SDL_Keysym& key) {
         if (key.sym == SDLK_BACKSPACE) TheInput().onKey.Emit(Key::Backspace);
+        if (key.sym == SDLK_ESCAPE || key.sym == SDLK_AC_BACK) TheInput().onKey.Emit(Key::Escape);
         if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) TheInput().onKey.Emit(Key::Enter);
     }
 

@@ -1,0 +1,15 @@
+#include "app/game.h"
+
+#include "engine/core/scenes.h"
+
+namespace plume {
+
+void StartGame() {
+    ProvideServices();
+    RegisterTemplates();
+    RegisterScenes();
+    AddManagers();
+    scenes::Load("Boot");
+}
+
+}  // namespace plume

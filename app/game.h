@@ -1,0 +1,16 @@
+#pragma once
+
+namespace plume {
+
+/// Starts the game in the running app: its services, templates and scenes, and then the boot scene.
+void StartGame();
+
+/// Gives the outside services their local implementations.
+void ProvideServices();
+/// The table of templates by address.
+void RegisterTemplates();
+void RegisterScenes();
+/// The managers that live for the whole run, in the order in which they start.
+void AddManagers();
+
+}  // namespace plume

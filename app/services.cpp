@@ -1,0 +1,8 @@
+#include "app/game.h"
+#include "engine/core/scenes.h"
+
+namespace plume {
+
+void ProvideServices() {}
+
+}  // namespace plume
