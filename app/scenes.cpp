@@ -1,5 +1,5 @@
-#include "app/game.h"
 #include "engine/core/scenes.h"
+#include "app/game.h"
 
 namespace plume {
 

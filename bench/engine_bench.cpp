@@ -69,7 +69,8 @@ void Engine() {
         return whole / untilDrawn([&] { SubmitBare(window); });
     });
     AtMost("engine: a whole frame over bare SDL with the same vertices", ratio, 1.25, "x");
-    AtLeast("engine: speed without drawing, over real time", 60'000 / WallMilliseconds([&] { driver.Wait(60); }), 100, "x");
+    AtLeast("engine: speed without drawing, over real time", 60'000 / WallMilliseconds([&] { driver.Wait(60); }), 100,
+            "x");
 }
 
 const bool kRegistered = Register("Engine", &Engine);

@@ -130,7 +130,10 @@ FrameCost MeasureFrames(Driver& driver, int frames, const std::function<void(int
 }
 
 AppOptions Options(const TemporaryFolder& folder) {
-    return {.dataFolder = folder.Path(), .screenSize = {1080, 1920}, .seed = 1, .now = ParseLocalTime("2026-03-10T09:00:00")};
+    return {.dataFolder = folder.Path(),
+            .screenSize = {1080, 1920},
+            .seed = 1,
+            .now = ParseLocalTime("2026-03-10T09:00:00")};
 }
 
 }  // namespace plume::bench

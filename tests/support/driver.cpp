@@ -41,7 +41,8 @@ void CollectVisible(Node& node, const Affine& parentToCanvas, const Rect& parent
 
 std::vector<Visible> AllVisible() {
     std::vector<Visible> found;
-    for (Node* scene : scenes::Root().Children()) CollectVisible(*scene, {}, screen::Canvas(), screen::Canvas(), 1, found);
+    for (Node* scene : scenes::Root().Children())
+        CollectVisible(*scene, {}, screen::Canvas(), screen::Canvas(), 1, found);
     return found;
 }
 
@@ -161,7 +162,8 @@ void Driver::DragThrough(const std::vector<Vec2>& canvasPoints) {
         const Vec2 from = canvasPoints[leg - 1];
         const int steps = static_cast<int>(Distance(from, canvasPoints[leg]) / kDragStep) + 1;
         for (int step = 1; step <= steps; ++step) {
-            TheInput().Move(kFinger, Lerp(from, canvasPoints[leg], static_cast<float>(step) / static_cast<float>(steps)));
+            TheInput().Move(kFinger,
+                            Lerp(from, canvasPoints[leg], static_cast<float>(step) / static_cast<float>(steps)));
             Frames();
         }
     }
@@ -199,9 +201,8 @@ bool Driver::CanTap(const std::string& target) const {
 }
 
 bool Driver::SeesText(const std::string& text) const {
-    return std::ranges::any_of(AllVisible(), [&](const Visible& visible) {
-        return OwnText(*visible.node).find(text) != std::string::npos;
-    });
+    return std::ranges::any_of(
+        AllVisible(), [&](const Visible& visible) { return OwnText(*visible.node).find(text) != std::string::npos; });
 }
 
 std::string Driver::TextOf(const std::string& target) const {

@@ -96,14 +96,16 @@ TEST_F(KitShots, EveryWidget) {
     Node& body = *ui::AddPopup(Scene(), "Kit", {.title = "Out of energy?", .size = {960, 1640}}).body;
     Node& column = ui::AddColumn(body, {.gap = 22}).Stretch();
     ui::AddTabs(column, {{"Gems", "Gems", "icon_Gem"}, {"Coins", "Coins", "icon_Coin"}, {"Items", "Items"}}, 840);
-    ui::AddLabel(column, "One energy comes back every <color=#3F9420>2 minutes</color>. Tiếng Việt Ẫ, Русский, 日本語、한국어",
+    ui::AddLabel(column,
+                 "One energy comes back every <color=#3F9420>2 minutes</color>. Tiếng Việt Ẫ, Русский, 日本語、한국어",
                  ui::kBody, {800, 110});
     Node& buttons = ui::AddRow(column, {.gap = 30}).Sized(840, 130);
     ui::AddButton(buttons, "Watch", {.hue = ui::Hue::Blue, .text = "Watch", .icon = "ui_video"});
     ui::AddButton(buttons, "Buy", {.text = 5, .icon = "icon_Gem"});
     Node& tiles = ui::AddRow(column, {.gap = 30}).Sized(840, 150);
     ui::AddBadge(ui::AddRoundButton(tiles, "Gift", "ui_gift", "11:42:07"), 3);
-    ui::AddTileButton(tiles, "Book", {.hue = ui::Hue::Cream, .text = "Decorate", .icon = "ui_brush", .size = {150, 150}});
+    ui::AddTileButton(tiles, "Book",
+                      {.hue = ui::Hue::Cream, .text = "Decorate", .icon = "ui_brush", .size = {150, 150}});
     ui::AddButton(tiles, "Off", {.text = "Sold", .size = {220, 110}})->SetAvailable(false);
     ui::AddToggle(tiles, "Toggle")->SetOn(true);
     Node& counters = ui::AddRow(column, {.gap = 40}).Sized(840, 100);
