@@ -152,7 +152,11 @@ void Input::ReleasePointer(bool isCancelled) {
     const Ref<Node> target = isCancelled ? nullptr : NodeAt(pointer_.position);
     Send(std::exchange(pressed_, nullptr), &IPressHandler::OnPointerUp, pointer_);
     const Ref<IClickHandler> clicked = std::exchange(clicked_, nullptr);
-    if (clicked == HandlerFor<IClickHandler>(target.Get())) Send(clicked, &IClickHandler::OnPointerClick, pointer_);
+    // A button shrinks under the finger, so one that was pressed at its very edge may no longer lie under it.
+    const bool hasStayed = !isCancelled && Distance(pointer_.position, pointer_.pressPosition) < kDragThreshold;
+    if (clicked && clicked == HandlerFor<IClickHandler>(hasStayed ? &NodeOf(*clicked) : target.Get())) {
+        Send(clicked, &IClickHandler::OnPointerClick, pointer_);
+    }
     if (std::exchange(isDragging_, false)) {
         Send(Ref(HandlerFor<IDropHandler>(target.Get())), &IDropHandler::OnDrop, pointer_);
         Send(dragHandler_, &IDragHandler::OnEndDrag, pointer_);

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/screen.h"
+#include "engine/platform/window.h"
+#include "tests/support/app_test.h"
+#include "widgets/kit.h"
+
+namespace plume {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Drawing : public EngineTest {
+protected:
+    std::array<int, 3> ColourAt(Vec2 canvasPoint) {
+        const Bitmap shot = GetWindow().Screenshot();
+        const Vec2 pixel = screen::ToPixels(canvasPoint);
+        const uint8_t* colour = shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        return {colour[0], colour[1], colour[2]};
+    }
+
+    static std::vector<std::string> LinesOf(Label& label) {
+        std::vector<std::string> lines;
+        float baseline = 1e9;
+        for (const TextLayout::Character& character : label.Layout().Characters()) {
+            if (std::exchange(baseline, character.pen.y) != character.pen.y) lines.emplace_back();
+            lines.back() += character.code < 128 ? static_cast<char>(character.code) : '#';
+        }
+        return lines;
+    }
+};
+
+TEST_F(Drawing, PixelsFollowOrderClipOpacityFillAndGrey) {
+    using testing::AllOf;
+    using testing::Ge;
+    using testing::Le;
+    ui::AddFill(Scene(), kBlack);
+    Node& window = Scene().AddChild("Window").Sized(200, 200).At(0, 600);
+    window.clipsChildren = true;
+    window.alpha = 0.5f;
+    ui::AddFill(window, {1, 0, 0}).Sized(600);
+    const auto sweep = ui::AddImage(Scene(), "disc").Sized(400).Tinted({0, 0, 1});
+    sweep->fill = Image::Fill::Radial;
+    sweep->fillAmount = 0.25f;
+    ui::AddImage(Scene(), "button_green").At(0, -600).node().grey = true;
+
+    EXPECT_THAT(ColourAt({0, 600}), ElementsAre(AllOf(Ge(126), Le(129)), 0, 0));
+    EXPECT_THAT(ColourAt({150, 600}), ElementsAre(0, 0, 0));
+    EXPECT_THAT(ColourAt({80, 80}), ElementsAre(0, 0, 255));
+    EXPECT_THAT(ColourAt({-80, 80}), ElementsAre(0, 0, 0));
+    const auto [red, green, blue] = ColourAt({0, -600});
+    EXPECT_TRUE(red > 80 && red == green && green == blue);
+}
+
+TEST_F(Drawing, ShapesShareADrawCallUnlessSomethingLiesBetweenThem) {
+    for (int i = 0; i < 4; ++i) {
+        ui::AddLabel(ui::AddImage(Scene(), "card").At(static_cast<float>(200 * i - 300), 0), "Hi");
+    }
+    GetWindow().Draw();
+    EXPECT_EQ(GetWindow().GetRenderer().DrawCalls().size(), 2);
+    ui::AddImage(Scene(), "card").At(-300, 0);
+    GetWindow().Draw();
+    EXPECT_EQ(GetWindow().GetRenderer().DrawCalls().size(), 3);
+}
+
+TEST_F(Drawing, TextWrapsAndShrinksToStayInItsBox) {
+    Label& words = *ui::AddLabel(Scene(), "two <color=#FF0000>ripe</color> melons", ui::kBody, {200, 200});
+    EXPECT_THAT(LinesOf(words), ElementsAre("two ripe ", "melons"));
+    EXPECT_EQ(words.Layout().FontSize(), 40);
+    EXPECT_EQ(words.Layout().Characters()[4].color, (Color{1, 0, 0}));
+
+    Label& unspaced = *ui::AddLabel(Scene(), "料理を作って、届けよう", ui::kBody, {245, 200});
+    EXPECT_THAT(LinesOf(unspaced), ElementsAre("#####", "######")) << "a comma never starts a line";
+
+    Label& longWord = *ui::AddLabel(Scene(), "Geschenkgutschein", ui::kBody, {250, 200});
+    EXPECT_THAT(LinesOf(longWord), ElementsAre("Geschenkgutschein"));
+    EXPECT_LE(longWord.Layout().Extent().x, 250.5f);
+}
+
+TEST_F(Drawing, AMissingSpriteOrTextIsReportedOnce) {
+    for (int i = 0; i < 2; ++i) {
+        ui::AddImage(Scene(), "no_such_sprite");
+        EXPECT_EQ(Translate("no_such_key"), "no_such_key");
+    }
+    EXPECT_THAT(TakeDefects(), ElementsAre(HasSubstr("no_such_sprite"), HasSubstr("no_such_key")));
+}
+
+}  // namespace
+}  // namespace plume

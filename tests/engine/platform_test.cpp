@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/platform/assets.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "tests/support/app_test.h"
+
+namespace plume {
+namespace {
+
+using testing::HasSubstr;
+using Preferences = EngineTest;
+
+TEST_F(Preferences, KeepTheirTypesAcrossAQuitButNotAcrossAKill) {
+    prefs::SetInt("count", -3);
+    prefs::SetFloat("stamp", 826448448.0f);
+    prefs::SetString("name", "Zoë \"Z\"");
+    Restart();
+    EXPECT_EQ(prefs::GetInt("count"), -3);
+    EXPECT_EQ(prefs::GetFloat("stamp"), 826448448.0f);
+    EXPECT_EQ(prefs::GetString("name"), "Zoë \"Z\"");
+    EXPECT_EQ(prefs::GetInt("stamp", 7), 7);
+
+    prefs::SetInt("count", 4);
+    Kill();
+    Launch();
+    EXPECT_EQ(prefs::GetInt("count"), -3);
+}
+
+TEST_F(Preferences, ADamagedFileIsSetAsideAndNotOverwritten) {
+    const std::string path = files::InData(prefs::kFileName);
+    Quit();
+    files::Write(path, "{\"count\": 3, \"na");
+    Launch();
+    EXPECT_FALSE(prefs::HasKey("count"));
+    prefs::SetInt("count", 1);
+    Quit();
+    EXPECT_EQ(files::Read(path + ".damaged"), "{\"count\": 3, \"na");
+}
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+/// Runs a shell line in the folder of the built programs, with `$DATA` naming an empty folder.
+Outcome RunLine(const std::string& line) {
+    const TemporaryFolder folder;
+    const std::string output = folder.Path() + "/output";
+    const std::string whole =
+        fmt::format("cd '{}' && DATA='{}' && ({}) >'{}' 2>&1", assets::Path(""), folder.Path(), line, output);
+    const int status = std::system(whole.c_str());
+    return {status, files::Read(output).value_or("")};
+}
+
+TEST(Programs, RefuseBadInputWithOneLine) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"./plume-vaskel --colour", "--colour"},
+        {"./plume-vaskel --settings $DATA/none.json", "cannot read the settings file"},
+        {"echo '[' >$DATA/s.json; ./plume-vaskel --settings $DATA/s.json --data-dir $DATA", "not a JSON object"},
+        {"./plume-vaskel --data-dir /dev/null/saves", "cannot write to the data folder"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$DATA ./plume-vaskel --data-dir $DATA",
+         "no display"},
+        {"./plume-drive --size 540", "a size is written like"},
+        {"./plume-drive --now tomorrow", "a time is written like"},
+    };
+    for (const auto& [line, complaint] : cases) {
+        const Outcome outcome = RunLine(line);
+        EXPECT_NE(outcome.status, 0) << line;
+        EXPECT_THAT(outcome.output, HasSubstr(complaint));
+        EXPECT_EQ(outcome.output.find('\n'), outcome.output.size() - 1) << outcome.output;
+    }
+}
+
+}  // namespace
+}  // namespace plume
