@@ -7,6 +7,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/scenes.h"
+#include "engine/core/shared.h"
 
 namespace plume {
 
