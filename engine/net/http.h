@@ -1,0 +1,61 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+/// The HTTP client. Certificates are verified, and time-outs run on the app's real time.
+namespace plume::http {
+
+struct Request {
+    std::string url;
+    std::string method = "GET";
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    double timeoutSeconds = 30;
+    /// A longer answer fails the request.
+    size_t maxBytes = size_t{16} << 20U;
+};
+
+struct Response {
+    /// Whatever the server said, or 0 when no whole answer came.
+    int status = 0;
+    std::string body;
+    /// Why it is no success: the status line, or what went wrong on the way.
+    std::string error;
+    bool timedOut = false;
+
+    bool IsSuccess() const { return status >= 200 && status < 300; }
+};
+
+using Callback = std::function<void(const Response&)>;
+
+/// Starts a request without blocking. `done` is called at the start of a later frame, unless `owner` is gone by then.
+void Send(const Object& owner, Request request, Callback done = {});
+
+/// Lets background threads wait for their requests. Make and destroy it on the main thread, and let it outlive them.
+class BlockingClient final : public Object {
+public:
+    BlockingClient();
+
+    /// On any thread, and on several at once.
+    Response Send(const Request& request) const;
+    /// Fails the requests in flight, and all later ones, within a few milliseconds. On any thread.
+    void Cancel() { isCancelled_ = true; }
+
+private:
+    std::atomic<double> realTime_;
+    std::atomic<bool> isCancelled_ = false;
+};
+
+/// A request of either kind has not been answered yet.
+bool IsBusy();
+/// For whoever runs frames on virtual time: waits until nothing is in flight or the youngest request has had a
+/// real second. A server that never answers therefore costs that second once, not once a frame.
+void WaitBriefly();
+
+}  // namespace plume::http
