@@ -17,6 +17,8 @@ public:
     using Apply = void (*)(RunningTween& tween, float t);
     /// Reads the value that the tween starts from.
     using Read = Vec2 (*)(const Node& node);
+    /// Frame times add up with rounding errors, which must not cost a tween an extra frame.
+    static constexpr double kTolerance = 1e-5;
 
     bool IsOver() const { return isKilled || isComplete || !target.IsAlive(); }
 
@@ -31,8 +33,8 @@ public:
         if (elapsed < delay) return;
         if (!std::exchange(hasBegun, true) && read != nullptr) from = read(*node);
 
-        const double passesPlayed = seconds > 0 ? (elapsed - delay) / seconds + 1e-5 : std::max(passes, 1);
-        const bool ends = passes >= 0 && passesPlayed >= passes;
+        const double passesPlayed = seconds > 0 ? (elapsed - delay) / seconds : std::max(passes, 1);
+        const bool ends = passes >= 0 && passesPlayed >= passes - kTolerance;
         const double pass = ends ? passes - 1 : std::floor(passesPlayed);
         const float t = ends ? 1 : static_cast<float>(passesPlayed - pass);
         apply(*this, plume::Eased(ease, yoyos && std::fmod(pass, 2) == 1 ? 1 - t : t));
