@@ -1,0 +1,170 @@
+#include <algorithm>
+
+#include "bridges/firebase_service_controller.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/data/pref_keys.h"
+#include "foundation/data/save_file.h"
+#include "foundation/data/tool_helper.h"
+#include "restaurant/state/daily_missions_controller.h"
+#include "restaurant/state/daily_tasks_manager.h"
+
+namespace plume {
+namespace {
+
+/// Coins, and as many gems, on top of the starting amounts.
+constexpr int kWelcomeGift = 10;
+
+/// Keeps a file that could not be used from being overwritten, so that it can still be recovered by hand.
+void SetAside(const std::string& path) {
+    if (files::Exists(path)) files::Rename(path, path + std::string(save_file::kRejectedSuffix));
+}
+
+}  // namespace
+
+GameData& DataController::GetGameData() {
+    if (!gameData) {
+        if (!ListGameTasks.IsRead()) PrepareGameData();
+        LoadLocalData();
+    }
+    return *gameData;
+}
+
+void DataController::SaveData(bool postData) {
+    shouldPostData = postData;
+    GetGameData().SaveTime = ToolHelper::ConvertToUnixTimeNow();
+    if (files::Write(dataPath, save_file::Encode(*gameData, KEY))) RaiseLevelGuard();
+    prefs::Save();
+}
+
+void DataController::LoadLocalData() {
+    if (files::Exists(dataPath)) {
+        LoadMainFile();
+    } else if (!ResetGameDataFromBackUp()) {
+        return;  // a new game has nothing to catch up with
+    }
+    ApplyOfflineEnergy();
+    if (!CheckDataValid()) ApplyOfflineEnergy();
+
+    DailyTasks().DropTasksNotInPool();
+    ReSetListGameCurrentTasks();
+    ReCheckGameTask();
+    RaiseLevelGuard();
+    prefs::Save();
+    DailyTasks().SetUpListItemTaskRequiredType();
+    CatchUpDailyData();
+}
+
+void DataController::LoadMainFile() {
+    const std::string content = files::Read(dataPath).value_or("");
+    try {
+        gameData = save_file::Decode(content, KEY);
+        log::Debug("{}unlimitedEnergyTime", gameData->unlimitedEnergyTime);
+    } catch (const json::Error& error) {
+        log::Error("System.Exception :{}", error.what());
+        Firebase().LogErrorDeserializeData(content, error.what());
+        SetAside(dataPath);
+        ResetGameDataFromBackUp();
+    }
+}
+
+bool DataController::HasBoardAndLevel() {
+    if (GetGameData().IIDOnBoard.empty()) {
+        Firebase().LogErrorBoard();
+        log::Error("NoItemOnBoard");
+    }
+    if (Level() == 0) {
+        Firebase().LogEvent("LevelEqual0");
+        log::Error("LevelEqual0");
+    }
+    return !gameData->IIDOnBoard.empty() && Level() != 0;
+}
+
+bool DataController::CheckDataValid() {
+    const int levelReached = prefs::GetInt(pref_key::kCurrentPlayerLevel);
+    if (Level() < levelReached) log::Error("The save is at level {}, but level {} was reached", Level(), levelReached);
+    if (!HasBoardAndLevel() || Level() < levelReached) {
+        log::Error("data is invalid");
+        SetAside(dataPath);
+        ResetGameDataFromBackUp();
+        return false;
+    }
+    log::Info("data is Valid");
+    const double lastSave = std::exchange(gameData->SaveTime, ToolHelper::ConvertToUnixTimeNow());
+    files::Write(dataPathBackUp, save_file::Encode(*gameData, KEY));
+    gameData->SaveTime = lastSave;
+    return true;
+}
+
+bool DataController::ResetGameDataFromBackUp() {
+    try {
+        if (const auto content = files::Read(dataPathBackUp)) {
+            gameData = save_file::Decode(*content, KEY);
+            if (HasBoardAndLevel()) {
+                Firebase().LogUsingBackUpData(*content);
+                ResetLevelGuard();
+                // The backup's own time must still decide whether a new day has begun.
+                const double backedUp = gameData->SaveTime;
+                SaveData();
+                gameData->SaveTime = backedUp;
+                return true;
+            }
+        }
+    } catch (const json::Error& error) {
+        log::Error("The backup cannot be read: {}", error.what());
+    }
+    SetAside(dataPathBackUp);
+    ResetData();
+    return false;
+}
+
+void DataController::ResetData() {
+    GameData& data = gameData.emplace();
+    data.collectibles = TableText::BuiltIn("collectible_data").As<Collectibles>().collectibles;
+    data.IIDOnBoard = Firebase().GetFirstBoardData().As<std::vector<ItemPtr>>();
+    if (const PlayerLevelData* first = GetPlayerLevelData(1)) data.CurrentTasks = first->TaskRequire;
+    data.ListInitItemIDs = Firebase().GetFirstDropsData().As<std::vector<InitItemIDs>>();
+    ReSetListGameCurrentTasks();
+    AddGem(kWelcomeGift);
+    AddGold(kWelcomeGift);
+    DailyTasks().ResetDailyTask();
+    DailyMissions().ReSetDailyMissions();
+    ResetLevelGuard();
+    SaveData();
+}
+
+/// Only for a level that is on the disk: a guard ahead of the file would have the file rejected.
+void DataController::RaiseLevelGuard() {
+    if (prefs::GetInt(pref_key::kCurrentPlayerLevel, 1) < Level()) prefs::SetInt(pref_key::kCurrentPlayerLevel, Level());
+}
+
+/// For the same reason, the guard comes down before a lower level is saved.
+void DataController::ResetLevelGuard() {
+    prefs::SetInt(pref_key::kCurrentPlayerLevel, Level());
+    prefs::Save();
+}
+
+void DataController::ApplyOfflineEnergy() {
+    if (Energy() >= ENERGY_MAX) return;
+    const double now = ToolHelper::ConvertToUnixTimeNow();
+    const int intervals = ToolHelper::Saturated((now - gameData->EnergyTimeStamp) / ENERGY_COOLDOWN);
+    SetEnergy(std::clamp(Energy() + intervals, 0, ENERGY_MAX));
+    if (intervals > 0) gameData->EnergyTimeStamp = now;
+}
+
+void DataController::CatchUpDailyData() {
+    if (ToolHelper::IsPassNextDay(gameData->SaveTime)) {
+        DailyTasks().ResetNewDayData();
+        for (int pack = 1; pack <= pref_key::kDailyOfferPacks; ++pack) prefs::SetInt(pref_key::DailyOfferPack(pack), 0);
+        return;
+    }
+    if (gameData->ListCurrentDailyTasks.empty()) {
+        DailyTasks().ResetDailyTask();
+    } else {
+        DailyTasks().CheckDailyTaskTimeOut();
+    }
+    if (gameData->ListDailyMission.empty()) DailyMissions().ReSetDailyMissions();
+}
+
+}  // namespace plume
