@@ -22,16 +22,16 @@ std::string TaskTimeKey(const std::string& taskID) {
     return "total_time_played_task" + taskID;
 }
 
-AnalyticsParameter Text(std::string key, const auto& value) {
+AnalyticsParameter AsText(std::string key, const auto& value) {
     return {std::move(key), fmt::format("{}", value)};
 }
 
-AnalyticsParameter Integer(std::string key, int64_t value) {
+AnalyticsParameter AsInteger(std::string key, int64_t value) {
     return {std::move(key), value};
 }
 
 AnalyticsParameter LevelName() {
-    return Text("Levelname", Data().Level());
+    return AsText("Levelname", Data().Level());
 }
 
 /// The level, followed by a separator and a value.
@@ -40,7 +40,7 @@ std::string LevelAnd(std::string_view separator, const auto& value) {
 }
 
 std::vector<AnalyticsParameter> CurrencyChange(std::string_view name, int amount, std::string_view source) {
-    return {Text("virtual_currency_name", name), Text("value", amount), Text("item_name", source)};
+    return {AsText("virtual_currency_name", name), AsText("value", amount), AsText("item_name", source)};
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void FirebaseServiceController::LogStartLevel() {
         prefs::SetInt(ownEvent, 1);
         LogEvent(ownEvent);
     }
-    LogEvent("start_level", {Integer("level", level)});
+    LogEvent("start_level", {AsInteger("level", level)});
     LogEvent("level_start", {LevelName()});
     LogLevelStartDay();
     StartRoutine(CountPlayTime(LevelTimeKey(level), [level] { return Data().Level() == level; }));
@@ -74,23 +74,23 @@ void FirebaseServiceController::LogLevelStartDay() const {
     const int level = Data().Level();
     if (prefs::GetInt(kLevelLastStartedKey, -1) == level) return;
     prefs::SetInt(kLevelLastStartedKey, level);
-    LogEvent("level_start_day", {Text("Levelname", LevelAnd(" : ", currentDay))});
+    LogEvent("level_start_day", {AsText("Levelname", LevelAnd(" : ", currentDay))});
     prefs::SetInt(LevelTimeKey(level), 0);
 }
 
 void FirebaseServiceController::LogWinLevel() const {
     const int level = Data().Level();
-    LogEvent("win_level", {Text("level", level)});
+    LogEvent("win_level", {AsText("level", level)});
     LogEvent("level_end", {LevelName()});
-    LogEvent("level_end_day", {Text("Levelname", LevelAnd(":", currentDay))});
-    LogEvent("level_time", {Text("Levelname", LevelAnd(":", prefs::GetInt(LevelTimeKey(level))))});
+    LogEvent("level_end_day", {AsText("Levelname", LevelAnd(":", currentDay))});
+    LogEvent("level_time", {AsText("Levelname", LevelAnd(":", prefs::GetInt(LevelTimeKey(level))))});
     prefs::DeleteKey(LevelTimeKey(level));
     LogLevelUsedEnergy();
     GameServices().LevelLog(level, ZunoController::LevelStatus::win);
 }
 
 void FirebaseServiceController::LogLevelUsedEnergy() const {
-    LogEvent("level_useenergy", {Text("Levelname", LevelAnd(" : ", prefs::GetInt(pref_key::kLevelUsedEnergy)))});
+    LogEvent("level_useenergy", {AsText("Levelname", LevelAnd(" : ", prefs::GetInt(pref_key::kLevelUsedEnergy)))});
     prefs::SetInt(pref_key::kLevelUsedEnergy, 0);
 }
 
@@ -99,26 +99,26 @@ void FirebaseServiceController::LogLevelBuyEnergy() const {
 }
 
 void FirebaseServiceController::LogLevelUsedRecharge(std::string_view idItem) const {
-    LogEvent("level_recharged", {Integer("Levelname", Data().Level()), Text("detail", LevelAnd(" : ", idItem))});
+    LogEvent("level_recharged", {AsInteger("Levelname", Data().Level()), AsText("detail", LevelAnd(" : ", idItem))});
 }
 
 void FirebaseServiceController::LogLevelBreakedBubble(std::string_view idItem) const {
-    LogEvent("level_breaked_bubble", {Integer("Levelname", Data().Level()), Text("detail", LevelAnd(" : ", idItem))});
+    LogEvent("level_breaked_bubble", {AsInteger("Levelname", Data().Level()), AsText("detail", LevelAnd(" : ", idItem))});
 }
 
 void FirebaseServiceController::LogItemBuyShop(std::string_view idItem) const {
-    LogEvent("level_item_buy", {LevelName(), Text("Iditem", idItem), Text("detail", LevelAnd(":", idItem))});
+    LogEvent("level_item_buy", {LevelName(), AsText("Iditem", idItem), AsText("detail", LevelAnd(":", idItem))});
 }
 
 void FirebaseServiceController::LogUnlockDecoration(std::string_view decorationID) const {
-    LogEvent("decor_unlock", {Text("iddecor", decorationID)});
+    LogEvent("decor_unlock", {AsText("iddecor", decorationID)});
 }
 
 void FirebaseServiceController::LogStartTaskItem(const std::string& taskID) {
     const std::string key = TaskTimeKey(taskID);
     if (!prefs::HasKey(key)) {
         prefs::SetInt(key, 0);
-        LogEvent("task_start", {Text("Idtask", taskID)});
+        LogEvent("task_start", {AsText("Idtask", taskID)});
         GameServices().TaskQuestStartLog(Data().Level(), taskID);
     }
     StartRoutine(CountPlayTime(key, [taskID] { return Data().GetCurrentTaskData(taskID) != nullptr; }));
@@ -126,8 +126,8 @@ void FirebaseServiceController::LogStartTaskItem(const std::string& taskID) {
 
 void FirebaseServiceController::LogFinishTaskItem(const std::string& taskID) const {
     const std::string key = TaskTimeKey(taskID);
-    LogEvent("task_end", {Text("Idtask", taskID)});
-    LogEvent("task_complete_time", {Text("Idtask", fmt::format("{} : {}", taskID, prefs::GetInt(key)))});
+    LogEvent("task_end", {AsText("Idtask", taskID)});
+    LogEvent("task_complete_time", {AsText("Idtask", fmt::format("{} : {}", taskID, prefs::GetInt(key)))});
     GameServices().TaskQuestDoneLog(Data().Level(), taskID);
     prefs::DeleteKey(key);
 }
@@ -144,36 +144,38 @@ Routine FirebaseServiceController::CountPlayTime(std::string key, std::function<
 }
 
 void FirebaseServiceController::LogSkipStory(std::string_view KeyText) const {
-    LogEvent("SkipStory", {Text("item_name", localization::CurrentLanguage()), Text("value", KeyText)});
+    const auto& codes = DataController::LANGUAGE_CODE;
+    const auto language = std::ranges::find(codes, localization::CurrentLanguage().code) - codes.begin();
+    LogEvent("SkipStory", {AsText("item_name", DataController::LANGUAGE.at(language)), AsText("value", KeyText)});
 }
 
 void FirebaseServiceController::LogShowInterstitialComplete(std::string_view placement) const {
-    LogEvent("level_inter", {LevelName(), Text("Place", placement), Text("detail", LevelAnd(":", "Inter"))});
+    LogEvent("level_inter", {LevelName(), AsText("Place", placement), AsText("detail", LevelAnd(":", "Inter"))});
 }
 
 void FirebaseServiceController::LogShowRewardVideoComplete(std::string_view placement) const {
-    LogEvent("level_adreward", {LevelName(), Text("Place", placement), Text("detail", LevelAnd(":", "Reward"))});
+    LogEvent("level_adreward", {LevelName(), AsText("Place", placement), AsText("detail", LevelAnd(":", "Reward"))});
 }
 
 void FirebaseServiceController::LogUserGuideByStep(std::string_view txtKey) const {
-    if (!IsTestDevice()) LogEvent("UserGuideByStep", {Text("source_user_guide", txtKey)});
+    if (!IsTestDevice()) LogEvent("UserGuideByStep", {AsText("source_user_guide", txtKey)});
 }
 
 void FirebaseServiceController::LogAdsShow(std::string_view adsName) const {
-    if (!IsTestDevice()) LogEvent("ads_show", {Text("source_ads_show", adsName)});
+    if (!IsTestDevice()) LogEvent("ads_show", {AsText("source_ads_show", adsName)});
 }
 
 void FirebaseServiceController::LogAdsView(std::string_view adsName) const {
     if (IsTestDevice()) return;
-    LogEvent("ads_viewed", {Text("source_ads_viewed", adsName), Integer("level_name", Data().Level())});
+    LogEvent("ads_viewed", {AsText("source_ads_viewed", adsName), AsInteger("level_name", Data().Level())});
 }
 
 void FirebaseServiceController::LogErrorDeserializeData(std::string_view data, std::string_view err) const {
-    LogEvent("ErrorDeserializeData", {Text("item_name", err), Text("value", data)});
+    LogEvent("ErrorDeserializeData", {AsText("item_name", err), AsText("value", data)});
 }
 
 void FirebaseServiceController::LogUsingBackUpData(std::string_view data) const {
-    LogEvent("UsingBackUpData", {Text("item_name", device::UniqueId()), Text("value", data)});
+    LogEvent("UsingBackUpData", {AsText("item_name", device::UniqueId()), AsText("value", data)});
 }
 
 int FirebaseServiceController::GetCurrentDay() const {

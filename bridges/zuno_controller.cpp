@@ -4,7 +4,7 @@ namespace plume {
 
 // Not yet connected to the library.
 void ZunoController::InitZuno() {}
-void ZunoController::LogGiftCode(const std::string&, TextCallback, TextCallback FailCallback) {
+void ZunoController::LogGiftCode(const Object&, const std::string&, TextCallback, TextCallback FailCallback) {
     FailCallback("Server error!");
 }
 void ZunoController::LogScene(std::string_view) {}

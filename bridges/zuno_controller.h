@@ -14,8 +14,8 @@ public:
 
     /// Has the library fetch its configuration, and then log in.
     void InitZuno();
-    /// Success gets the gift's JSON, failure a message for the player. Wrap both in their owner's `WhileAlive`.
-    void LogGiftCode(const std::string& nameGiftCode, TextCallback SuccessCallback, TextCallback FailCallback);
+    /// Success gets the gift's JSON, failure a message for the player. Neither is called once `owner` is gone.
+    void LogGiftCode(const Object& owner, const std::string& nameGiftCode, TextCallback SuccessCallback, TextCallback FailCallback);
     void LogScene(std::string_view sceneName);
     void LogUserType(std::string_view userType);
 

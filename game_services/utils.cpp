@@ -7,7 +7,7 @@
 
 #include "engine/data/text.h"
 
-namespace Zuno::Utils {
+namespace plume::zuno::Utils {
 namespace {
 
 constexpr char32_t kFirstOfTwoUnits = 0x10000;
@@ -22,8 +22,8 @@ bool IsAscii(char c) {
 
 }  // namespace
 
-plume::DateTime ConvertFromUnixTime(double stamp) {
-    const auto date = plume::DateTime::FromStamp(stamp);
+DateTime ConvertFromUnixTime(double stamp) {
+    const auto date = DateTime::FromStamp(stamp);
     if (!date) throw std::out_of_range("the stamp lies beyond the calendar");
     return *date;
 }
@@ -56,14 +56,14 @@ std::string XOROperator(std::string_view input, std::string_view key) {
             input.remove_prefix(1);
             continue;
         }
-        char32_t character = plume::TakeCodePoint(input);
+        char32_t character = TakeCodePoint(input);
         if (character >= kFirstOfTwoUnits) {
             // The first unit of a pair carries bits 10 and up of the character's distance from U+10000.
             character = ((character - kFirstOfTwoUnits) ^ static_cast<char32_t>(nextKeyUnit()) << 10U) + kFirstOfTwoUnits;
         }
-        plume::AppendCodePoint(output, character ^ static_cast<char32_t>(nextKeyUnit()));
+        AppendCodePoint(output, character ^ static_cast<char32_t>(nextKeyUnit()));
     }
     return output;
 }
 
-}  // namespace Zuno::Utils
+}  // namespace plume::zuno::Utils

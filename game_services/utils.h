@@ -6,13 +6,13 @@
 #include "engine/data/date_time.h"
 
 /// Stamps (seconds since 2000-01-01 00:00), the parts of a countdown, and the save's scramble.
-namespace Zuno::Utils {
+namespace plume::zuno::Utils {
 
-inline double ConvertToUnixTime(plume::DateTime date) {
+inline double ConvertToUnixTime(DateTime date) {
     return date.Stamp();
 }
 /// Throws `std::out_of_range` for a stamp beyond the calendar.
-plume::DateTime ConvertFromUnixTime(double stamp);
+DateTime ConvertFromUnixTime(double stamp);
 
 /// All the whole hours, also beyond a day.
 int GetHours(float seconds);
@@ -23,4 +23,4 @@ int GetSeconds(float seconds);
 /// `std::invalid_argument` unless the key is ASCII and not empty.
 std::string XOROperator(std::string_view input, std::string_view key);
 
-}  // namespace Zuno::Utils
+}  // namespace plume::zuno::Utils

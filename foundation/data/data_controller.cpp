@@ -21,10 +21,7 @@ constexpr double kSecondsBetweenPosts = 15;
 
 void PickLanguageOnce() {
     if (prefs::HasKey(pref_key::kLanguageCode)) return;
-    for (size_t i = 0; i < DataController::LANGUAGE.size(); ++i) {
-        if (DataController::LANGUAGE[i] != localization::CurrentLanguage()) continue;
-        prefs::SetString(pref_key::kLanguageCode, std::string(DataController::LANGUAGE_CODE[i]));
-    }
+    prefs::SetString(pref_key::kLanguageCode, std::string(localization::CurrentLanguage().code));
 }
 
 }  // namespace

@@ -181,8 +181,8 @@ public:
     /// Saves at once, so that an interrupted tutorial never repeats.
     void AddDoneTutorial(std::string_view id);
 
-    static double ConvertToUnixTime(DateTime date) { return Zuno::Utils::ConvertToUnixTime(date); }
-    static DateTime ConvertFromUnixTime(double stamp) { return Zuno::Utils::ConvertFromUnixTime(stamp); }
+    static double ConvertToUnixTime(DateTime date) { return zuno::Utils::ConvertToUnixTime(date); }
+    static DateTime ConvertFromUnixTime(double stamp) { return zuno::Utils::ConvertFromUnixTime(stamp); }
 
     void OnTick() override;
 

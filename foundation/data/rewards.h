@@ -43,6 +43,9 @@ inline constexpr RewardRule kLevelUp{.detail = "earn_Task",
                                      .keys = ItemsOnly,
                                      .reportsEnergyToAnalytics = false,
                                      .energyNotice = Always};
+/// An order claimed in the restaurant.
+inline constexpr RewardRule kTaskClaim{
+    .detail = "task_reward", .source = "earn_taskReward", .keys = ItemsOnly, .reportsEnergyToAnalytics = false};
 inline constexpr RewardRule kDiscovery{.detail = "earn_discovery", .source = "earn_discovery"};
 inline constexpr RewardRule kGiftCode{.detail = "gift_code", .source = "earn_gift", .keys = AllButEnergy};
 inline constexpr RewardRule kBoughtPack{.detail = "earn_iap",

@@ -101,11 +101,11 @@ void Repair(GameData& data) {
 }  // namespace
 
 std::string Encode(const GameData& data, std::string_view key) {
-    return Zuno::Utils::XOROperator(ToJson(data), key);
+    return zuno::Utils::XOROperator(ToJson(data), key);
 }
 
 GameData Decode(std::string_view content, std::string_view key) {
-    auto data = FromJson<GameData>(Zuno::Utils::XOROperator(content, key));
+    auto data = FromJson<GameData>(zuno::Utils::XOROperator(content, key));
     Repair(data);
     return data;
 }

@@ -20,7 +20,7 @@ double ConvertToUnixTimeNow() {
 DateTime ConvertFromUnixTime(double stamp) {
     if (const auto date = DateTime::FromStamp(stamp)) return *date;
     Firebase().LogEvent("ErrorConvertFromUnixTime");
-    return Zuno::Utils::ConvertFromUnixTime(0);
+    return zuno::Utils::ConvertFromUnixTime(0);
 }
 
 std::string GetTextTime(double seconds, bool ignoreHour00) {
