@@ -8,6 +8,7 @@ void StartGame() {
     ProvideServices();
     RegisterTemplates();
     RegisterScenes();
+    AddStateManagers();
     AddManagers();
     scenes::Load("Boot");
 }

@@ -10,7 +10,9 @@ void ProvideServices();
 /// The table of templates by address.
 void RegisterTemplates();
 void RegisterScenes();
-/// The managers that live for the whole run, in the order in which they start.
+/// The managers that hold the player's state, awake and with the save loaded.
+void AddStateManagers();
+/// The other managers that live for the whole run, in the order in which they start.
 void AddManagers();
 
 }  // namespace plume

@@ -1,8 +1,19 @@
 #include "app/game.h"
-#include "engine/core/scenes.h"
+#include "engine/core/shared.h"
+#include "stand_ins/local_analytics.h"
+#include "stand_ins/local_attribution.h"
+#include "stand_ins/local_crash_reports.h"
+#include "stand_ins/local_remote_config.h"
+#include "stand_ins/local_secret_store.h"
 
 namespace plume {
 
-void ProvideServices() {}
+void ProvideServices() {
+    Provide<IAnalytics>(std::make_unique<LocalAnalytics>());
+    Provide<IAttribution>(std::make_unique<LocalAttribution>());
+    Provide<ICrashReports>(std::make_unique<LocalCrashReports>());
+    Provide<IRemoteConfig>(std::make_unique<LocalRemoteConfig>());
+    Provide<ISecretStore>(std::make_unique<LocalSecretStore>());
+}
 
 }  // namespace plume

@@ -96,11 +96,12 @@ void APIController::PostRequest(std::string jsonRequest, std::string_view apiUrl
         return;
     }
 
-    const http::Request request{.url = BaseAddress() + std::string(apiUrl),
-                                .method = "POST",
-                                .headers = {{"Authorization", "Bearer " + Token()}, {"Content-Type", "application/json"}},
-                                .body = std::move(jsonRequest),
-                                .timeoutSeconds = kTimeoutSeconds};
+    const http::Request request{
+        .url = BaseAddress() + std::string(apiUrl),
+        .method = "POST",
+        .headers = {{"Authorization", "Bearer " + Token()}, {"Content-Type", "application/json"}},
+        .body = std::move(jsonRequest),
+        .timeoutSeconds = kTimeoutSeconds};
     const auto onAnswer = [this, url = request.url, body = request.body, succeed = std::move(successCallback),
                            fail](const http::Response& response) {
         if (isTester && shouldLog) log::Info("{} : {}\n{}", url, response.status, body);

@@ -15,7 +15,8 @@ DeviceIdentity::DeviceIdentity()
       version(device::AppVersion()),
       os(ToLower(device::OperatingSystemFamily()) == "android" ? "1" : "2") {}
 
-DeviceInfoTracking::DeviceInfoTracking() : deviceName(device::Model()), iapType(prefs::GetString("paying_type", "f1")) {}
+DeviceInfoTracking::DeviceInfoTracking()
+    : deviceName(device::Model()), iapType(prefs::GetString("paying_type", "f1")) {}
 
 TaskTracking::TaskTracking(std::string eventName, std::string eventValue)
     : name(std::move(eventName)), value(std::move(eventValue)) {

@@ -45,7 +45,8 @@ std::vector<AnalyticsParameter> CurrencyChange(std::string_view name, int amount
 
 }  // namespace
 
-void FirebaseServiceController::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) const {
+void FirebaseServiceController::LogEvent(std::string_view name,
+                                         const std::vector<AnalyticsParameter>& parameters) const {
     Service<IAnalytics>().LogEvent(name, parameters);
 }
 
@@ -103,7 +104,8 @@ void FirebaseServiceController::LogLevelUsedRecharge(std::string_view idItem) co
 }
 
 void FirebaseServiceController::LogLevelBreakedBubble(std::string_view idItem) const {
-    LogEvent("level_breaked_bubble", {AsInteger("Levelname", Data().Level()), AsText("detail", LevelAnd(" : ", idItem))});
+    LogEvent("level_breaked_bubble",
+             {AsInteger("Levelname", Data().Level()), AsText("detail", LevelAnd(" : ", idItem))});
 }
 
 void FirebaseServiceController::LogItemBuyShop(std::string_view idItem) const {

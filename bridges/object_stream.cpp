@@ -8,8 +8,9 @@ namespace {
 using namespace std::string_view_literals;
 
 /// The stream header (root object 1, no header object, version 1.0), then the start of string object 1.
-constexpr std::string_view kOpening = "\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00"
-                                      "\x06\x01\x00\x00\x00"sv;
+constexpr std::string_view kOpening =
+    "\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00"
+    "\x06\x01\x00\x00\x00"sv;
 constexpr char kEndRecord = 0x0B;
 
 // The text's length comes in groups of seven bits, lowest first.

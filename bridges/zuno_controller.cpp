@@ -17,7 +17,8 @@ void ZunoController::TaskQuestCandoneLog(int, std::string_view, int, std::string
 void ZunoController::TaskQuestDoneLog(int, std::string_view, int, std::string_view) {}
 void ZunoController::AdsLogReward(int, std::string_view, std::string_view) {}
 void ZunoController::AdsLogInterstitial(int, std::string_view, std::string_view) {}
-void ZunoController::AdImpressionLog(int, std::string_view, std::string_view, std::string_view, double, std::string_view) {}
+void ZunoController::AdImpressionLog(int, std::string_view, std::string_view, std::string_view, double,
+                                     std::string_view) {}
 void ZunoController::FunnelLog(std::string_view, int, std::string_view, std::string_view) {}
 void ZunoController::LogCustomEvent(std::string_view, const std::vector<AnalyticsParameter>&) {}
 

@@ -15,20 +15,24 @@ public:
     /// Has the library fetch its configuration, and then log in.
     void InitZuno();
     /// Success gets the gift's JSON, failure a message for the player. Neither is called once `owner` is gone.
-    void LogGiftCode(const Object& owner, const std::string& nameGiftCode, TextCallback SuccessCallback, TextCallback FailCallback);
+    void LogGiftCode(const Object& owner, const std::string& nameGiftCode, TextCallback SuccessCallback,
+                     TextCallback FailCallback);
     void LogScene(std::string_view sceneName);
     void LogUserType(std::string_view userType);
 
     void LogResourceEarn(int targetLevel, std::string_view currency, std::string_view sourceDetail, int amount);
     void LogResourceSpend(int targetLevel, std::string_view currency, std::string_view sourceDetail, int amount);
     void LevelLog(int level, LevelStatus status, std::string_view group = {});
-    void TaskQuestStartLog(int targetLevel, std::string_view taskName, int taskPriority = 0, std::string_view group = {});
-    void TaskQuestCandoneLog(int targetLevel, std::string_view taskName, int taskPriority = 0, std::string_view group = {});
-    void TaskQuestDoneLog(int targetLevel, std::string_view taskName, int taskPriority = 0, std::string_view group = {});
+    void TaskQuestStartLog(int targetLevel, std::string_view taskName, int taskPriority = 0,
+                           std::string_view group = {});
+    void TaskQuestCandoneLog(int targetLevel, std::string_view taskName, int taskPriority = 0,
+                             std::string_view group = {});
+    void TaskQuestDoneLog(int targetLevel, std::string_view taskName, int taskPriority = 0,
+                          std::string_view group = {});
     void AdsLogReward(int targetLevel, std::string_view adWhere, std::string_view group = {});
     void AdsLogInterstitial(int targetLevel, std::string_view adWhere, std::string_view group = {});
-    void AdImpressionLog(int targetLevel, std::string_view adPlatform, std::string_view adSource, std::string_view adType,
-                         double value, std::string_view group = {});
+    void AdImpressionLog(int targetLevel, std::string_view adPlatform, std::string_view adSource,
+                         std::string_view adType, double value, std::string_view group = {});
     void FunnelLog(std::string_view funnelName, int priority, std::string_view actionName, std::string_view group = {});
     void LogCustomEvent(std::string_view eventName, const std::vector<AnalyticsParameter>& parameters);
 

@@ -59,7 +59,8 @@ std::string XOROperator(std::string_view input, std::string_view key) {
         char32_t character = TakeCodePoint(input);
         if (character >= kFirstOfTwoUnits) {
             // The first unit of a pair carries bits 10 and up of the character's distance from U+10000.
-            character = ((character - kFirstOfTwoUnits) ^ static_cast<char32_t>(nextKeyUnit()) << 10U) + kFirstOfTwoUnits;
+            character =
+                ((character - kFirstOfTwoUnits) ^ static_cast<char32_t>(nextKeyUnit()) << 10U) + kFirstOfTwoUnits;
         }
         AppendCodePoint(output, character ^ static_cast<char32_t>(nextKeyUnit()));
     }

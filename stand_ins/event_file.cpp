@@ -4,7 +4,8 @@
 
 namespace plume {
 
-EventFile::EventFile(std::string_view name) : path_(files::InData(name)), size_(files::Read(path_).value_or("").size()) {}
+EventFile::EventFile(std::string_view name)
+    : path_(files::InData(name)), size_(files::Read(path_).value_or("").size()) {}
 
 void EventFile::Append(const std::string& line) {
     if (line.size() >= kMaxBytes) return;

@@ -43,13 +43,21 @@ void VisitFields(auto& visit, std::string_view names, auto&... fields) {
 }
 
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+    typename T::mapped_type;
+};
 template <class T>
-concept List = requires(T list) { list.emplace_back(); };
+concept List = requires(T list) {
+    list.emplace_back();
+};
 template <class T>
-concept Optional = requires(T optional) { optional.has_value(); };
+concept Optional = requires(T optional) {
+    optional.has_value();
+};
 template <class T>
-concept Pointer = requires { typename T::element_type; };
+concept Pointer = requires {
+    typename T::element_type;
+};
 
 template <class T>
 void Write(Writer& out, const T& value) {

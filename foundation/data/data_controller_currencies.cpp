@@ -30,7 +30,8 @@ void DataController::AddGem(int value) {
 }
 
 void DataController::SetEnergy(int value) {
-    if (value < ENERGY_MAX && Energy() == ENERGY_MAX) GetGameData().EnergyTimeStamp = ToolHelper::ConvertToUnixTimeNow();
+    if (value < ENERGY_MAX && Energy() == ENERGY_MAX)
+        GetGameData().EnergyTimeStamp = ToolHelper::ConvertToUnixTimeNow();
     GetCollectibleById(Collectible::kEnergy).amount = value;
 }
 

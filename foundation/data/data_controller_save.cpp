@@ -136,7 +136,8 @@ void DataController::ResetData() {
 
 /// Only for a level that is on the disk: a guard ahead of the file would have the file rejected.
 void DataController::RaiseLevelGuard() {
-    if (prefs::GetInt(pref_key::kCurrentPlayerLevel, 1) < Level()) prefs::SetInt(pref_key::kCurrentPlayerLevel, Level());
+    if (prefs::GetInt(pref_key::kCurrentPlayerLevel, 1) < Level())
+        prefs::SetInt(pref_key::kCurrentPlayerLevel, Level());
 }
 
 /// For the same reason, the guard comes down before a lower level is saved.

@@ -85,7 +85,8 @@ void IngameItemData::SetCurrentItemCandrop(const ItemDataBase& row) {
 }
 
 void IngameItemData::SetCurrentSubTypeItemCandrop(const ItemDataBase& row) {
-    const double intervals = row.SubTypeRecharge != 0 ? WholeIntervalsSince(SubTypeDropTimeStamp, row.SubTypeRecharge) : 0;
+    const double intervals =
+        row.SubTypeRecharge != 0 ? WholeIntervalsSince(SubTypeDropTimeStamp, row.SubTypeRecharge) : 0;
     const int stock = ToolHelper::Saturated(CurrentSubTypeItemCandrop + intervals * row.DropPerStackSubType);
     CurrentSubTypeItemCandrop = std::min(stock, row.DropPerStackSubType * row.MaxStackSubType);
     StackSubType = ToolHelper::Saturated(intervals);

@@ -27,9 +27,13 @@ public:
     static std::optional<int> AmountOf(int chain, int level);
 
     /// Sprites laid over an item: 1 the bubble, 2 the cobweb, 3 to 5 the covers, 6 the Christmas cover.
-    static constexpr std::array<const char*, 7> itemStaus = {
-        "", "status_bubble", "status_cobweb", "status_cover_1", "status_cover_2", "status_cover_3",
-        "status_cover_christmas"};
+    static constexpr std::array<const char*, 7> itemStaus = {"",
+                                                             "status_bubble",
+                                                             "status_cobweb",
+                                                             "status_cover_1",
+                                                             "status_cover_2",
+                                                             "status_cover_3",
+                                                             "status_cover_christmas"};
     static constexpr const char* QuestionMask = "icon_QuestionMask";
 
     /// The sprite that hides a sealed or locked item; outside Christmas, one of three at random.

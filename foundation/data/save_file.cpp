@@ -51,7 +51,8 @@ void RepairItem(IngameItemData& item) {
         log::Warning("The saved item {} has an unknown status", item.ID);
         item.ITEM_STATUS = ITEM_STATUS::NONE;
     }
-    for (int* count : {&item.CurrentItemCanMagic, &item.Stack, &item.CurrentItemCandrop, &item.CurrentSubTypeItemCandrop}) {
+    for (int* count :
+         {&item.CurrentItemCanMagic, &item.Stack, &item.CurrentItemCandrop, &item.CurrentSubTypeItemCandrop}) {
         KeepWithin(*count, 0, kMaxCount, "item stock");
     }
     KeepWithin(item.UnlockStart, IngameItemData::kUnlockNotStarted, IngameItemData::kUnlocked, "unlock state");
@@ -66,7 +67,8 @@ void RepairItem(IngameItemData& item) {
 void RepairItems(GameData& data) {
     std::erase_if(data.IIDOnBoard, [&data](const ItemPtr& item) {
         if (item->Point.IsOnBoard()) return false;
-        log::Warning("The saved item {} lies off the board at {}; it joins the queue", item->ID, item->Point.ToString());
+        log::Warning("The saved item {} lies off the board at {}; it joins the queue", item->ID,
+                     item->Point.ToString());
         item->Point = {};
         item->ITEM_STATUS = ITEM_STATUS::NONE;
         data.ListItemInQueue.push_back(item);

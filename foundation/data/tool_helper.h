@@ -27,7 +27,8 @@ std::string GetTextTime(double seconds, bool ignoreHour00 = true);
 bool IsPassNextDay(DateTime date);
 bool IsPassNextDay(double stamp);
 /// The day named by year, month and day at the start of the text, at 00:00; the earliest date when there is none.
-DateTime ToDateTime(std::string_view text, char dateSeparator, char timeSeparator = ':', char millisecondSeparator = ',');
+DateTime ToDateTime(std::string_view text, char dateSeparator, char timeSeparator = ':',
+                    char millisecondSeparator = ',');
 
 /// The whole part of `number`, or the nearest `int` when it is too large for one.
 int Saturated(double number);

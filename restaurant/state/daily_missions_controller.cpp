@@ -23,7 +23,8 @@ KeyValue* DailyMissionsController::GetDailyMissionsSave(int ID) {
 }
 
 int DailyMissionsController::CountClaimed() const {
-    return static_cast<int>(std::ranges::count(Data().GetGameData().ListDailyMission, kClaimed, &KeyValue::GetValueToInt));
+    return static_cast<int>(
+        std::ranges::count(Data().GetGameData().ListDailyMission, kClaimed, &KeyValue::GetValueToInt));
 }
 
 void DailyMissionsController::OnAddDailyMissionsDataValue(int ID, int value) {
@@ -38,7 +39,8 @@ void DailyMissionsController::ReSetDailyMissions() {
     GameData& data = Data().GetGameData();
     data.DailyMissionMilstone = 0;
     data.ResetListDailyMission();
-    for (const DailyMissionsData& mission : missions_) data.ListDailyMission.push_back({std::to_string(mission.ID), "0"});
+    for (const DailyMissionsData& mission : missions_)
+        data.ListDailyMission.push_back({std::to_string(mission.ID), "0"});
     OnAddDailyMissionsDataValue(mission::kLogIn);
 }
 

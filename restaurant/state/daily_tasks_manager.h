@@ -18,7 +18,9 @@ public:
     Signal<> tasksDrawn;
 
     void PrepareGameData();
-    const DailyGameTask* GetDailyGameTaskData(const std::string& TaskID) const { return ListDailyGameTask.Find(TaskID); }
+    const DailyGameTask* GetDailyGameTaskData(const std::string& TaskID) const {
+        return ListDailyGameTask.Find(TaskID);
+    }
     bool DailyTaskConditionContainItem(std::string_view itemID) const;
 
     /// Notes anew what the current main orders ask for.

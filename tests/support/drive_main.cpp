@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "engine/core/clock.h"
 #include "engine/platform/command_line.h"
+#include "foundation/data/data_controller.h"
 #include "tests/support/driver.h"
 
 namespace plume {
@@ -46,6 +47,7 @@ Json DescribeScreen(const Driver& driver) {
 
 Json Run(Driver& driver, const std::string& command, const std::string& rest) {
     if (command == "see") return DescribeScreen(driver);
+    if (command == "state") return Json::parse(ToJson(Data().GetGameData()));
     if (command == "wait") {
         driver.Wait(ReadSeconds(rest, 0, kLongestWait));
     } else if (command == "away") {

@@ -9,6 +9,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
 #include "engine/text/label.h"
@@ -118,7 +119,10 @@ void Driver::Restart(double secondsAway) {
 }
 
 void Driver::Frames(int count) {
-    for (int i = 0; i < count; ++i) app_->Step(kFrameSeconds);
+    for (int i = 0; i < count; ++i) {
+        http::WaitBriefly();
+        app_->Step(kFrameSeconds);
+    }
 }
 
 void Driver::Wait(double seconds) {

@@ -1,0 +1,36 @@
+#include "app/game.h"
+#include "bridges/ads_controller.h"
+#include "bridges/api_controller.h"
+#include "bridges/firebase_service_controller.h"
+#include "bridges/zuno_controller.h"
+#include "engine/core/scenes.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/data/resource_helper.h"
+#include "foundation/messaging/message_manager.h"
+#include "foundation/time/global_timer.h"
+#include "restaurant/state/christmas_event_config.h"
+#include "restaurant/state/daily_missions_controller.h"
+#include "restaurant/state/daily_tasks_manager.h"
+#include "restaurant/state/decoration_data_controller.h"
+
+namespace plume {
+
+void AddStateManagers() {
+    Node& managers = scenes::Persistent();
+    managers.AddChild("MessageManager").Add<MessageManager>();
+    managers.AddChild("GlobalTimer").Add<GlobalTimer>();
+    managers.AddChild("FirebaseServiceController").Add<FirebaseServiceController>();
+    managers.AddChild("ZunoController").Add<ZunoController>();
+    managers.AddChild("APIController").Add<APIController>();
+    managers.AddChild("PlayerClassifyController").Add<PlayerClassifyController>();
+    managers.AddChild("AdsController").Add<AdsController>();
+    managers.AddChild("DailyTasksManager").Add<DailyTasksManager>();
+    managers.AddChild("DailyMissionsController").Add<DailyMissionsController>();
+    managers.AddChild("DecorationDataController").Add<DecorationDataController>();
+    managers.AddChild("DataController").Add<DataController>();
+    managers.AddChild("ResourceHelper").Add<ResourceHelper>();
+    managers.AddChild("ChristmasEventConfig").Add<ChristmasEventConfig>();
+    Wake(managers);
+}
+
+}  // namespace plume

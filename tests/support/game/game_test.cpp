@@ -1,0 +1,81 @@
+#include "tests/support/game/game_test.h"
+
+#include <map>
+
+#include "app/game.h"
+#include "engine/data/lists.h"
+#include "engine/data/text.h"
+#include "engine/platform/files.h"
+#include "foundation/data/save_file.h"
+#include "stand_ins/local_analytics.h"
+#include "stand_ins/local_remote_config.h"
+
+namespace plume {
+
+GameTest::GameTest(Extent extent) : AppTest([this] { Start(); }), extent_(extent) {}
+
+void GameTest::Start() const {
+    if (extent_ == Extent::WholeGame) return StartGame();
+    ProvideServices();
+    AddStateManagers();
+    scenes::Register("Empty", [](Node& /*scene*/) {});
+    scenes::Load("Empty");
+}
+
+void GameTest::PlantSave(const std::function<void(GameData&)>& edit) {
+    const Extent extent = std::exchange(extent_, Extent::StateOnly);
+    Launch();
+    edit(Data().GetGameData());
+    files::Write(Data().dataPath, save_file::Encode(Data().GetGameData(), Data().KEY));
+    Quit();
+    extent_ = extent;
+}
+
+void GameTest::PlantRemoteValue(const std::string& key, const std::string& text) {
+    const std::string path = DataFile(LocalRemoteConfig::kFileName);
+    auto values = FromJson<std::map<std::string, std::string>>(files::Read(path).value_or("{}"));
+    values[key] = text;
+    files::Write(path, ToJson(values));
+}
+
+std::vector<std::string> GameTest::Events(const std::string& name) const {
+    const std::string opening = R"("event":")" + name + R"(","parameters":)";
+    std::vector<std::string> events;
+    for (const std::string& line : Split(files::Read(DataFile(LocalAnalytics::kFileName)).value_or(""), '\n')) {
+        const size_t found = line.find(opening);
+        if (found == std::string::npos) continue;
+        events.push_back(line.substr(found + opening.size()));
+        events.back().pop_back();
+    }
+    return events;
+}
+
+std::string GameTest::DataFile(std::string_view name) const {
+    return options.dataFolder + "/" + std::string(name);
+}
+
+void ReachLevel(GameData& data, int level) {
+    data.Level = level;
+    data.CurrentTasks.clear();
+    data.DoneTasks.clear();
+    for (const PlayerLevelData& row : Data().PlayerLevelDatas()) {
+        if (row.Level > level) continue;
+        auto& orders = row.Level < level ? data.DoneTasks : data.CurrentTasks;
+        orders.insert(orders.end(), row.TaskRequire.begin(), row.TaskRequire.end());
+    }
+    for (const MilestonesData& day : Data().MilestonesDatas) {
+        if (!day.LevelRequire.empty() && day.LevelRequire.back() < level) data.Day = day.ID + 1;
+    }
+}
+
+IngameItemData& PutItem(GameData& data, const std::string& id, Point cell, ITEM_STATUS status) {
+    std::erase_if(data.IIDOnBoard, [cell](const ItemPtr& item) { return item->Point == cell; });
+    return *data.IIDOnBoard.emplace_back(MakeItem(id, cell, status));
+}
+
+void SetAmount(GameData& data, int collectibleId, int amount) {
+    Collectible* held = FindBy(data.collectibles, &Collectible::id, collectibleId);
+    (held != nullptr ? *held : data.collectibles.emplace_back()) = {collectibleId, amount};
+}
+
+}  // namespace plume
