@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/animation/tween.h"
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
@@ -92,6 +93,7 @@ void App::SetFocused(bool focused) {
 void App::SetPaused(bool paused) {
     if (std::exchange(isPaused_, paused) == paused) return;
     if (paused) SetFocused(false);
+    audio::SetPaused(paused);
     TheStage().TellPause(paused);
     if (paused) {
         prefs::Save();
