@@ -7,6 +7,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/screen.h"
 #include "engine/core/shared.h"
@@ -173,6 +174,7 @@ private:
 void RunInWindow(const AppOptions& options, const Action& start) {
     App app(options);
     MainLoop loop(app);
+    audio::OpenDevice();
     start();
     loop.Run();
 }

@@ -1,0 +1,32 @@
+#include "foundation/ui/effects/interactive_time_line.h"
+
+#include "engine/animation/timeline.h"
+#include "engine/core/random.h"
+
+namespace plume {
+namespace {
+
+constexpr float kLongestRest = 5;
+/// It is held just short of its end, so that it does not show the start of the next round.
+constexpr float kHeldBeforeEnd = 0.02f;
+
+}  // namespace
+
+void InteractiveTimeLine::OnStart() {
+    UnlockWithTask::OnStart();
+    if (node().IsActive()) StartRoutine(PlayWithRests());
+}
+
+Routine InteractiveTimeLine::PlayWithRests() const {
+    const Ref<Timeline> director = node().Get<Timeline>();
+    co_await Seconds(random::Range(0, kLongestRest));
+    director->Play();
+    while (true) {
+        co_await Seconds(director->Length() - kHeldBeforeEnd);
+        director->Pause();
+        co_await Seconds(random::Range(0, kLongestRest));
+        director->Resume();
+    }
+}
+
+}  // namespace plume

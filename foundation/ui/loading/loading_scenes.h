@@ -1,0 +1,17 @@
+#pragma once
+
+/// The scenes that lead to the playable ones.
+namespace plume {
+
+class Node;
+
+/// The studio's mark.
+void BuildBootScene(Node& scene);
+/// The loading screen with its bar. It brings the scene controller, and both stay for the rest of the run.
+void BuildSplashScene(Node& scene);
+/// Loads the player's data anew and goes on to the restaurant.
+void BuildResetScene(Node& scene);
+/// The overlay "Loading".
+void BuildLoadingScene(Node& scene);
+
+}  // namespace plume
