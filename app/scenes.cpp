@@ -1,8 +1,22 @@
 #include "engine/core/scenes.h"
+
 #include "app/game.h"
+#include "foundation/ui/loading/loading_scenes.h"
 
 namespace plume {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+    scenes::Register("Boot", BuildBootScene);
+    scenes::Register("Splash", BuildSplashScene);
+    scenes::Register("Loading", BuildLoadingScene);
+    scenes::Register("Reset", BuildResetScene);
+
+    scenes::Register("Decoration", [](Node& /*scene*/) {});
+
+    scenes::Register("Merge", [](Node& /*scene*/) {});
+
+    scenes::Register("DrawScene", [](Node& /*scene*/) {});
+    scenes::Register("EmojiScene", [](Node& /*scene*/) {});
+}
 
 }  // namespace plume

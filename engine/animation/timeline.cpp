@@ -21,7 +21,12 @@ void Timeline::Play() {
 
 void Timeline::OnUpdate() {
     if (!isPlaying_) return;
-    const float reached = position_ + Time().Delta();
+    const float step = std::min(Time().Delta(), untilPause_.value_or(Time().Delta()));
+    if (untilPause_ && (*untilPause_ -= step) <= 0) {
+        untilPause_.reset();
+        Pause();
+    }
+    const float reached = position_ + step;
     MoveTo(std::min(reached, length_));
     if (reached < length_) return;
     if (!loops || length_ <= 0) return Pause();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -24,6 +25,8 @@ public:
     void Play();
     void Pause() { isPlaying_ = false; }
     void Resume() { isPlaying_ = true; }
+    /// Plays on for `seconds` and pauses exactly there, wherever the frames fall.
+    void PauseAfter(float seconds) { untilPause_ = seconds; }
 
 private:
     struct Clip {
@@ -40,6 +43,7 @@ private:
     std::vector<Clip> clips_;
     float length_ = 0;
     float position_ = 0;
+    std::optional<float> untilPause_;
     bool isPlaying_ = false;
 };
 

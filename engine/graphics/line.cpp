@@ -57,8 +57,10 @@ private:
             return Painter::Corner{rib.middle + rib.outward * distance, Uniform(0.5f),
                                    rib.color.WithAlpha(rib.color.a * opacity)};
         };
-        painter_.Polygon(Painter::Solid(), std::array{at(from, 0, 1), at(to, 0, 1), at(to, solid_, 1), at(from, solid_, 1)});
-        painter_.Polygon(Painter::Solid(), std::array{at(from, solid_, 1), at(to, solid_, 1), at(to, edge_, 0), at(from, edge_, 0)});
+        painter_.Polygon(Painter::Solid(),
+                         std::array{at(from, 0, 1), at(to, 0, 1), at(to, solid_, 1), at(from, solid_, 1)});
+        painter_.Polygon(Painter::Solid(),
+                         std::array{at(from, solid_, 1), at(to, solid_, 1), at(to, edge_, 0), at(from, edge_, 0)});
     }
 
     Painter& painter_;

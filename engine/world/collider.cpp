@@ -21,7 +21,8 @@ bool Collider::Overlaps(Vec2 canvasPoint, float reach) const {
 
 std::vector<Collider*> OverlapCircle(Vec2 canvasPoint, float radius) {
     std::vector<Collider*> found = FindAllByType<Collider>();
-    std::erase_if(found, [&](const Collider* each) { return !each->IsRunning() || !each->Overlaps(canvasPoint, radius); });
+    std::erase_if(found,
+                  [&](const Collider* each) { return !each->IsRunning() || !each->Overlaps(canvasPoint, radius); });
     return found;
 }
 

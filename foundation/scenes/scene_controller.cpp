@@ -7,6 +7,7 @@
 #include "engine/platform/preferences.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/messaging/message_manager.h"
+#include "restaurant/state/christmas_event_config.h"
 #include "widgets/sounds.h"
 
 namespace plume {
@@ -65,7 +66,7 @@ Routine SceneController::OpenFirstScene() {
     } else {
         co_await Until([] { return DataController::TryInstance() != nullptr; });
         co_await FillBar(0, kBarWithData, kStepsToData, NextFrame());
-        opensBoard = random::Between(0, 1) == 1 && DataController::Instance().Level() > kLastBeginnerLevel;
+        opensBoard = random::Between(0, 1) == 1 && Data().Level() > kLastBeginnerLevel;
     }
     LoadScene(opensBoard ? "Merge" : "Decoration", false, true);
 }

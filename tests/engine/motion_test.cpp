@@ -141,10 +141,17 @@ TEST_F(MotionShots, FiguresLinesAndParticles) {
     auto& wave = Scene().AddChild("Wave").Add<Line>(40, ui::kRed);
     wave.points = Spline::Through({{-420, 100}, {-200, 240}, {100, 0}, {420, 200}}).Points(60);
     wave.endColor = ui::kGold;
-    Scene().AddChild("Zigzag").Add<Line>(50, ui::kGreen).points = {{-400, -300}, {-250, -100}, {-100, -300}, {-100, -300}, {250, -200}};
+    Scene().AddChild("Zigzag").Add<Line>(50, ui::kGreen).points = {
+        {-400, -300}, {-250, -100}, {-100, -300}, {-100, -300}, {250, -200}};
     Scene().AddChild("Dot").Add<Line>(70, ui::kBrown).points = {{400, -200}};
-    Scene().AddChild("Confetti").At(0, -650).Add<ParticleEffect>(ParticleOptions{
-        .sprite = "confetti", .burst = 60, .speed = {200, 700}, .spin = {-300, 300}, .colors = {ui::kRed, ui::kGold}});
+    Scene()
+        .AddChild("Confetti")
+        .At(0, -650)
+        .Add<ParticleEffect>(ParticleOptions{.sprite = "confetti",
+                                             .burst = 60,
+                                             .speed = {200, 700},
+                                             .spin = {-300, 300},
+                                             .colors = {ui::kRed, ui::kGold}});
     Wait(0.35);
     Shoot("engine_motion");
 }

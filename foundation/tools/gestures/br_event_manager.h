@@ -27,7 +27,8 @@ public:
     template <class Event>
     static void AddListener(BREventListener<Event>& listener) {
         auto& listeners = Shared<Listeners<Event>>();
-        if (std::find(listeners.begin(), listeners.end(), &listener) == listeners.end()) listeners.emplace_back(listener);
+        if (std::find(listeners.begin(), listeners.end(), &listener) == listeners.end())
+            listeners.emplace_back(listener);
     }
 
     template <class Event>

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "foundation/data/tool_helper.h"
+
 namespace plume::Brenmar::Tools {
 
 Pool::Pool(Template source, int initialQuantity) : original(std::move(source)) {
@@ -21,7 +23,8 @@ Node& Pool::Spawn(Vec2 position, float rotation) {
 Node& Pool::Spawn(Node& parent) {
     Node& instance = Take(parent);
     instance.SetParent(parent);
-    return instance.SetActive(true).At(0, 0).Scaled(1);
+    ToolHelper::SetDefaultTransform(instance);
+    return instance;
 }
 
 void Pool::Despawn(Node& instance) {

@@ -52,7 +52,9 @@ public:
 
     /// Both throw when there is no such template.
     Node& Spawn(const Template& source, Node& parent) { return PoolOf(source).Spawn(parent); }
-    Node& Spawn(const Template& source, Vec2 position, float rotation) { return PoolOf(source).Spawn(position, rotation); }
+    Node& Spawn(const Template& source, Vec2 position, float rotation) {
+        return PoolOf(source).Spawn(position, rotation);
+    }
     /// Parks a pooled copy. Anything else is only switched off.
     void Despawn(Node& instance);
 

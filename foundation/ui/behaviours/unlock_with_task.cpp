@@ -5,7 +5,7 @@
 namespace plume {
 
 void UnlockWithTask::OnStart() {
-    const DataController* data = DataController::TryInstance();
+    DataController* data = DataController::TryInstance();
     if (data != nullptr) node().SetActive(WithLevel ? data->Level() >= Level : data->IsDoneTask(taskId));
 }
 

@@ -21,9 +21,9 @@ Routine InteractiveTimeLine::PlayWithRests() const {
     const Ref<Timeline> director = node().Get<Timeline>();
     co_await Seconds(random::Range(0, kLongestRest));
     director->Play();
-    while (true) {
-        co_await Seconds(director->Length() - kHeldBeforeEnd);
-        director->Pause();
+    for (float round = director->Length() - kHeldBeforeEnd;; round = director->Length()) {
+        director->PauseAfter(round);
+        co_await Until([&] { return !director->IsPlaying(); });
         co_await Seconds(random::Range(0, kLongestRest));
         director->Resume();
     }

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "foundation/messaging/message_manager.h"
 #include "foundation/ui/effects/skeleton_ui_animator.h"
+#include "restaurant/state/christmas_event_config.h"
 
 namespace plume {
 namespace {
@@ -30,7 +31,8 @@ float LoadingSceneController::FadeOut() {
 void LoadingSceneController::FadeInOut() {
     DressForSeason();
     FadeIn();
-    for (const auto& figure : {loadingAnimation, loadingAnimationChar}) figure->AddAnimation("close", false, kStaySeconds);
+    for (const auto& figure : {loadingAnimation, loadingAnimationChar})
+        figure->AddAnimation("close", false, kStaySeconds);
     After(RealSeconds(kRoundTripSeconds), [this] {
         Bus().Send(LarkMessageType::OnLoadingCompleted);
         loadingAnimation->node().SetActive(false);

@@ -9,7 +9,7 @@ class Node;
 void BuildBootScene(Node& scene);
 /// The loading screen with its bar. It brings the scene controller, and both stay for the rest of the run.
 void BuildSplashScene(Node& scene);
-/// Loads the player's data anew and goes on to the restaurant.
+/// Saves the player's data and loads it anew, as a restart would, and goes on to the restaurant.
 void BuildResetScene(Node& scene);
 /// The overlay "Loading".
 void BuildLoadingScene(Node& scene);

@@ -9,19 +9,26 @@
 #include "foundation/scenes/scene_controller.h"
 #include "foundation/ui/effects/text_animation.h"
 #include "foundation/ui/loading/loading_scenes.h"
+#include "restaurant/state/christmas_event_config.h"
 #include "widgets/indicators.h"
 
 namespace plume {
 namespace {
 
 constexpr Vec2 kStreetSize{1440, 2400};
-constexpr TextStyle kTitle{.size = 104, .color = ui::kCream, .outline = Color::Hex(0x8E2A26), .weight = FontWeight::Black};
+constexpr TextStyle kTitle{
+    .size = 104, .color = ui::kCream, .outline = Color::Hex(0x8E2A26), .weight = FontWeight::Black};
 
 void AddLogo(Node& parent) {
     Node& plate = ui::AddImage(parent, "logo_plate").At(0, 560);
     ui::AddLabel(plate, device::ProductName(), kTitle.OneLine(), {660, 190}).At(0, -25);
-    plate.AddChild("Glints").Add<ParticleEffect>(ParticleOptions{
-        .rate = 3, .area = {820, 340}, .speed = {0, 10}, .life = {0.7f, 1.1f}, .scale = {0.5f, 0.9f}, .spin = {40, 90}, .onRealTime = true});
+    plate.AddChild("Glints").Add<ParticleEffect>(ParticleOptions{.rate = 3,
+                                                                 .area = {820, 340},
+                                                                 .speed = {0, 10},
+                                                                 .life = {0.7f, 1.1f},
+                                                                 .scale = {0.5f, 0.9f},
+                                                                 .spin = {40, 90},
+                                                                 .onRealTime = true});
 }
 
 /// The restaurant from the street under the game's name. Returns the bar's fill.
@@ -61,7 +68,8 @@ void BuildSplashScene(Node& scene) {
 void BuildResetScene(Node& scene) {
     AddLoadingScreen(scene);
     scene.Add<AutoLoadScene>().sceneName = "Decoration";
-    DataController::Instance().LoadData(false);
+    Data().SaveData(false);
+    Data().LoadData(false);
 }
 
 }  // namespace plume

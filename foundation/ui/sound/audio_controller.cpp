@@ -16,10 +16,12 @@ constexpr float kFadeSeconds = 1;
 }  // namespace
 
 std::vector<std::string> AudioController::GameplayClips() {
-    return {"sfx_merge_01", "sfx_merge_02", "sfx_merge_03", "sfx_merge_04", "sfx_merge_05", "sfx_merge_06",
-            "sfx_merge_07", "sfx_merge_08", "sfx_spawn_manual", "sfx_spawn_auto", "sfx_cant_spawn", "sfx_bubble_spawn",
-            "sfx_bubble_get", "sfx_bubble_break", "sfx_cowebbed_break", "sfx_activate_timeskip", "sfx_collect_coins",
-            "sfx_collect_gems", "sfx_collect_energy", "sfx_collect_experience", "sfx_lv_up_available", "sfx_transition"};
+    return {"sfx_merge_01",        "sfx_merge_02",     "sfx_merge_03",       "sfx_merge_04",
+            "sfx_merge_05",        "sfx_merge_06",     "sfx_merge_07",       "sfx_merge_08",
+            "sfx_spawn_manual",    "sfx_spawn_auto",   "sfx_cant_spawn",     "sfx_bubble_spawn",
+            "sfx_bubble_get",      "sfx_bubble_break", "sfx_cowebbed_break", "sfx_activate_timeskip",
+            "sfx_collect_coins",   "sfx_collect_gems", "sfx_collect_energy", "sfx_collect_experience",
+            "sfx_lv_up_available", "sfx_transition"};
 }
 
 void AudioController::OnCreate() {

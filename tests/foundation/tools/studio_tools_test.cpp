@@ -36,7 +36,8 @@ TEST_F(PoolTest, HandsOutWhatWasParkedLastResetButForItsRotation) {
 
     EXPECT_EQ(&pool.Spawn(item, Scene()), &used);
     EXPECT_TRUE(used.IsActive() && used.Parent() == &Scene());
-    EXPECT_EQ(std::tuple(used.name, used.position, used.scale, used.rotation), std::tuple("Item_09", Vec2{}, Uniform(1), 30));
+    EXPECT_EQ(std::tuple(used.name, used.position, used.scale, used.rotation),
+              std::tuple("Item_09", Vec2{}, Uniform(1), 30));
     EXPECT_EQ(pool.Spawn(item, Scene()).name, "Item_08") << "given back twice, parked once";
 }
 
@@ -56,10 +57,11 @@ TEST_F(PoolTest, SkipsDestroyedCopiesAndRefusesWhatIsNotItsOwn) {
 TEST_F(PoolTest, EffectsGiveThemselvesBackAfterEveryUse) {
     const std::vector<Template> secondLongEffects{
         Carrying("Timed", [](Node& made) { made.Add<AutoDeActiveAfterDelay>().delay = 1; }),
-        Carrying("Animated", [](Node& made) {
-            made.AddChild("Picture").Add<Animator>().AddState("Pop", {.length = 1});
-            made.Add<AutoDespawnAfterFinishAnimation>().animationName = "Pop";
-        }),
+        Carrying("Animated",
+                 [](Node& made) {
+                     made.AddChild("Picture").Add<Animator>().AddState("Pop", {.length = 1});
+                     made.Add<AutoDespawnAfterFinishAnimation>().animationName = "Pop";
+                 }),
         Carrying("Sparks", [](Node& made) {
             Node& sparks = made.AddChild("Sparks");
             sparks.Add<AutoDespawnParticle>().isGotParrent = true;

@@ -7,6 +7,7 @@
 #include "engine/data/text.h"
 #include "engine/platform/files.h"
 #include "foundation/data/save_file.h"
+#include "foundation/scenes/scene_controller.h"
 #include "stand_ins/local_analytics.h"
 #include "stand_ins/local_remote_config.h"
 
@@ -20,6 +21,21 @@ void GameTest::Start() const {
     AddStateManagers();
     scenes::Register("Empty", [](Node& /*scene*/) {});
     scenes::Load("Empty");
+}
+
+void GameTest::Play(const std::string& scene) {
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return SceneController::TryInstance() != nullptr; }));
+    SceneController::Instance().LoadScene(scene, false, true);
+    WaitForScene();
+    ASSERT_EQ(scenes::ActiveName(), scene);
+}
+
+void GameTest::WaitForScene() {
+    ASSERT_TRUE(WaitUntil([] {
+        const SceneController* controller = SceneController::TryInstance();
+        return controller != nullptr && !controller->isLoading && !controller->loadCanvas->IsActive();
+    }));
 }
 
 void GameTest::PlantSave(const std::function<void(GameData&)>& edit) {

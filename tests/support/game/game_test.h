@@ -10,6 +10,11 @@ class GameTest : public AppTest {
 protected:
     GameTest() : GameTest(Extent::WholeGame) {}
 
+    /// Launches, goes from the splash screen straight to that scene, and waits until it is ready.
+    void Play(const std::string& scene);
+    /// Waits until the splash screen, or the switch that is under way, has given way to a scene that is ready.
+    void WaitForScene();
+
     /// Before `Launch`: writes a new game's save, or the one planted before, as `edit` leaves it. Inside `edit` the
     /// state managers are running, and the preferences that it sets are kept.
     void PlantSave(const std::function<void(GameData&)>& edit);
