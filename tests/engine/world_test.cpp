@@ -15,7 +15,7 @@ class WalkTest : public EngineTest {
 protected:
     WalkTest() {
         agent.grid = std::make_shared<WalkGrid>(std::vector{Box({0, 0}, {600, 400}), Box({800, 0}, {900, 400})},
-                                                std::vector{counter});
+                                                std::vector<Polygon>{counter});
         agent.destination = goal;
     }
 
