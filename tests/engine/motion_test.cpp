@@ -125,7 +125,7 @@ TEST_F(MotionTest, ASplineIsWalkedEvenlyFromEndToEnd) {
     EXPECT_LT(Distance(coin.position, points[20]), 15);
     Wait(0.6);
     EXPECT_EQ(coin.position, (Vec2{700, 0}));
-    EXPECT_EQ(Spline::Through({{3, 4}, {3, 4}}).At(0.5f).Length(), 5) << "a path of no length";
+    EXPECT_LT(Distance(Spline::Through({{3, 4}, {3, 4}}).At(0.5f), {3, 4}), 0.001) << "a path of no length";
 }
 
 TEST_F(MotionShots, FiguresLinesAndParticles) {

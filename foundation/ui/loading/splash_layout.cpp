@@ -31,6 +31,16 @@ void AddLogo(Node& parent) {
                                                                  .onRealTime = true});
 }
 
+/// Starts where the text with all its dots would, so that the word stands still while they come and go.
+void AddCaption(Label& label) {
+    auto& dots = label.node().Add<TextAnimation>();
+    dots.isUseLanguage = true;
+    dots.Label = "txt_loading";
+    label.SetText(Translate(dots.Label) + "...");
+    label.node().Stretch({.left = (label.node().LocalRect().Size().x - label.Layout().Extent().x) / 2});
+    label.style.align = Align::Left;
+}
+
 /// The restaurant from the street under the game's name. Returns the bar's fill.
 Image& AddLoadingScreen(Node& parent) {
     const ui::Built<Image> street = ui::AddImage(parent, IsChristmas() ? "splash_back_christmas" : "splash_back");
@@ -39,9 +49,7 @@ Image& AddLoadingScreen(Node& parent) {
     AddLogo(parent);
 
     const ui::Built<ui::ProgressBar> bar = ui::AddProgressBar(parent, {780, 72}).At(0, -830);
-    auto& dots = bar->label->node().Add<TextAnimation>();
-    dots.isUseLanguage = true;
-    dots.Label = "txt_loading";
+    AddCaption(*bar->label);
     return *bar->fill;
 }
 

@@ -71,7 +71,7 @@ TEST_F(SceneFlowTest, LaterLaunchesSometimesOpenTheBoardOnceThePlayerIsPastLevel
     for (const int level : {3, 4}) {
         PlantSave([level](GameData& data) { ReachLevel(data, level); });
         std::set<std::string> opened;
-        for (options.seed = 1; options.seed <= 6; ++*options.seed) {
+        for (int launch = 0; launch < 12; ++launch) {
             BootToRestaurant();
             opened.insert(scenes::ActiveName());
             Quit();
