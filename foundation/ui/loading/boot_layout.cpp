@@ -2,7 +2,6 @@
 #include "engine/animation/ease.h"
 #include "foundation/scenes/splash_controller.h"
 #include "foundation/ui/loading/loading_scenes.h"
-#include "foundation/ui/screen/canvas_behaviours.h"
 #include "widgets/basics.h"
 
 namespace plume {
@@ -35,7 +34,6 @@ void BuildBootScene(Node& scene) {
     animator.AddState("Show", {.length = SplashController::kShowSeconds, .pose = pose});
     animator.defaultState = "Show";
 
-    scene.Add<ResolutionLimiter>();
     scene.Add<SplashController>();
 }
 
