@@ -62,7 +62,12 @@ Node* Load(std::string_view name, Mode mode) {
     } else if (IsOpen(activeBefore)) {
         SetActive(*activeBefore);
     }
+    OnLoaded().Emit(scene, mode);
     return &scene;
+}
+
+Signal<Node&, Mode>& OnLoaded() {
+    return Shared<Signal<Node&, Mode>>();
 }
 
 void Unload(std::string_view name) {

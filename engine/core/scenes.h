@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/core/signal.h"
 
 namespace plume {
 
@@ -21,6 +22,8 @@ bool Exists(std::string_view name);
 /// Builds and wakes a scene; null, and a line in the log, when it is unknown or its builder throws. `Single` unloads
 /// the others and makes it the active one. While it wakes, a scene counts as the active one.
 Node* Load(std::string_view name, Mode mode = Mode::Single);
+/// Raised for every scene that `Load` has built and woken.
+Signal<Node&, Mode>& OnLoaded();
 /// The scene goes at the end of the frame.
 void Unload(std::string_view name);
 /// A loaded scene, or null.

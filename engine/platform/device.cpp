@@ -113,4 +113,8 @@ std::string AppVersion() {
     return settings::Text("version");
 }
 
+std::string SigningCertificate() {
+    return "";
+}
+
 }  // namespace plume::device

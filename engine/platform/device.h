@@ -26,5 +26,7 @@ int UtcOffset();
 std::string ProductName();
 std::string PackageId();
 std::string AppVersion();
+/// The first certificate that the package is signed with. A desktop build has none.
+std::string SigningCertificate();
 
 }  // namespace plume::device

@@ -1,0 +1,26 @@
+#include "game_services/transport/calls.h"
+
+namespace plume::zuno {
+
+void CallForText(const Object& owner, const RequestInfo& request, Callback<std::string> onText, ErrorCallback onError,
+                 Authen authen) {
+    const auto onReply = [onText = std::move(onText)](const Reply<std::string>& reply) {
+        Notify(onText, reply.Required());
+    };
+    Call<std::string>(owner, request, onReply, std::move(onError), authen);
+}
+
+void CallAction(const Object& owner, const RequestInfo& request, Callback<> onSuccess, const ErrorCallback& onError) {
+    const auto onText = [onSuccess = std::move(onSuccess), onError](const std::string& text) {
+        Trim(text) == "1" ? Notify(onSuccess) : Notify(onError, status::kRefused, "");
+    };
+    CallForText(owner, request, onText, onError);
+}
+
+bool CheckPathValue(std::string_view value, const ErrorCallback& onError) {
+    if (value != "." && value != "..") return true;
+    if (ZunoCoreBase::GetInstance() != nullptr) Notify(onError, status::kBadRequest, "Invalid value");
+    return false;
+}
+
+}  // namespace plume::zuno
