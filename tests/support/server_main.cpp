@@ -1,0 +1,11 @@
+// Runs the stand-in servers until its input ends. Its one line of output is the settings patch that points at them.
+#include <iostream>
+#include <limits>
+
+#include "tests/support/game_server.h"
+
+int main() {
+    const plume::GameServer server;
+    std::cout << server.SettingsPatch() << std::endl;
+    std::cin.ignore(std::numeric_limits<std::streamsize>::max());
+}
