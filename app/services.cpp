@@ -3,6 +3,8 @@
 #include "stand_ins/local_analytics.h"
 #include "stand_ins/local_attribution.h"
 #include "stand_ins/local_crash_reports.h"
+#include "stand_ins/local_links.h"
+#include "stand_ins/local_notifications.h"
 #include "stand_ins/local_remote_config.h"
 #include "stand_ins/local_secret_store.h"
 
@@ -12,6 +14,8 @@ void ProvideServices() {
     Provide<IAnalytics>(std::make_unique<LocalAnalytics>());
     Provide<IAttribution>(std::make_unique<LocalAttribution>());
     Provide<ICrashReports>(std::make_unique<LocalCrashReports>());
+    Provide<ILinks>(std::make_unique<LocalLinks>());
+    Provide<INotifications>(std::make_unique<LocalNotifications>());
     Provide<IRemoteConfig>(std::make_unique<LocalRemoteConfig>());
     Provide<ISecretStore>(std::make_unique<LocalSecretStore>());
 }

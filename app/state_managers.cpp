@@ -8,6 +8,7 @@
 #include "foundation/data/resource_helper.h"
 #include "foundation/messaging/message_manager.h"
 #include "foundation/time/global_timer.h"
+#include "game_services/core/zuno_core.h"
 #include "restaurant/state/christmas_event_config.h"
 #include "restaurant/state/daily_missions_controller.h"
 #include "restaurant/state/daily_tasks_manager.h"
@@ -20,6 +21,7 @@ void AddStateManagers() {
     managers.AddChild("MessageManager").Add<MessageManager>();
     managers.AddChild("GlobalTimer").Add<GlobalTimer>();
     managers.AddChild("FirebaseServiceController").Add<FirebaseServiceController>();
+    zuno::ZunoCore::Create();
     managers.AddChild("ZunoController").Add<ZunoController>();
     managers.AddChild("APIController").Add<APIController>();
     managers.AddChild("PlayerClassifyController").Add<PlayerClassifyController>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/single_instance.h"
 #include "engine/services/analytics.h"
+#include "game_services/analytics/level_tracking_status.h"
 
 namespace plume {
 
@@ -9,7 +10,7 @@ namespace plume {
 /// the library's records, each tagged with the player's class.
 class ZunoController : public SingleInstance<ZunoController> {
 public:
-    enum class LevelStatus { start, win, lose, quit };
+    using LevelStatus = zuno::LevelTrackingStatus;
     using TextCallback = std::function<void(const std::string&)>;
 
     /// Has the library fetch its configuration, and then log in.

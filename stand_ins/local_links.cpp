@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/data/text.h"
+#include "engine/platform/link_opener.h"
 
 namespace plume {
 namespace {
@@ -20,7 +22,7 @@ bool IsSafe(const std::string& url) {
 }  // namespace
 
 bool LocalLinks::Open(const std::string& url) {
-    if (!IsSafe(url) || (opener_ && !opener_(url))) {
+    if (!IsSafe(url) || (!Time().IsVirtual() && !OpenWithSystem(url))) {
         log::Warning("Cannot open the link {}", PercentEncode(url));
         return false;
     }

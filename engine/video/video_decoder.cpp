@@ -93,7 +93,8 @@ struct VideoDecoder::State {
         av_channel_layout_default(&converted->ch_layout, VideoFrame::kChannels);
         converted->sample_rate = VideoFrame::kSampleRate;
         converted->format = AV_SAMPLE_FMT_S16;
-        if (samples.size() > kMostSamples || swr_convert_frame(resampler.get(), converted.get(), frame.get()) < 0) return;
+        if (samples.size() > kMostSamples || swr_convert_frame(resampler.get(), converted.get(), frame.get()) < 0)
+            return;
         const auto* first = reinterpret_cast<const int16_t*>(converted->data[0]);
         samples.insert(samples.end(), first, first + ptrdiff_t{converted->nb_samples} * VideoFrame::kChannels);
     }

@@ -22,8 +22,10 @@ class Speaker {
 public:
     Speaker() {
         if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return;
-        const SDL_AudioSpec format{
-            .freq = VideoFrame::kSampleRate, .format = AUDIO_S16SYS, .channels = VideoFrame::kChannels, .samples = 1024};
+        const SDL_AudioSpec format{.freq = VideoFrame::kSampleRate,
+                                   .format = AUDIO_S16SYS,
+                                   .channels = VideoFrame::kChannels,
+                                   .samples = 1024};
         device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
         SetPaused(false);
     }
@@ -34,7 +36,8 @@ public:
     }
 
     void Queue(const std::vector<int16_t>& samples) const {
-        if (device_ != 0) SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+        if (device_ != 0)
+            SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(int16_t)));
     }
     void SetPaused(bool paused) const {
         if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);

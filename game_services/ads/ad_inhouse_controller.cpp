@@ -18,8 +18,8 @@ constexpr double kDownloadSeconds = 600;
 constexpr size_t kLargestCreative = size_t{64} << 20U;
 
 std::string NameOf(ZunoAdsType type) {
-    constexpr std::array kNames{"Icon",           "Banner",          "Square",          "AdFullPortrait",
-                                "AdFullLandscape", "VideoAdPortrait", "VideoAdLandscape"};
+    constexpr std::array kNames{
+        "Icon", "Banner", "Square", "AdFullPortrait", "AdFullLandscape", "VideoAdPortrait", "VideoAdLandscape"};
     const int number = static_cast<int>(type);
     return number >= 1 && number <= std::ssize(kNames) ? kNames.at(number - 1) : std::to_string(number);
 }
@@ -38,8 +38,14 @@ void RemoveFile(const std::string& adsFolder, int limit) {
 }  // namespace
 
 AdInhouseController::AdInhouseController()
-    : videoLandscape("VideoAdLandscape", [](Node& parent) -> Node& { return BuildVideoAd(parent, {1920, 1080}); }),
-      videoPortrait("VideoAdPortrait", [](Node& parent) -> Node& { return BuildVideoAd(parent, {1080, 1920}); }),
+    : videoLandscape("VideoAdLandscape",
+                     [](Node& parent) -> Node& {
+                         return BuildVideoAd(parent, {1920, 1080});
+                     }),
+      videoPortrait("VideoAdPortrait",
+                    [](Node& parent) -> Node& {
+                        return BuildVideoAd(parent, {1080, 1920});
+                    }),
       interstitialLandscape("AdFullLandscape", &BuildInterstitialAd),
       interstitialPortrait("AdFullPortrait", &BuildInterstitialAd),
       adsFolder_(files::InData(kFolderName)) {}

@@ -51,7 +51,8 @@ void ZunoAnalytics::LogEvent(std::string_view eventName, std::vector<Parameter> 
     }
     const size_t unnamed = std::erase_if(parameters, [](const Parameter& parameter) { return parameter.name.empty(); });
     for (size_t i = 0; i < unnamed; ++i) log::Error("Parameter name is null or empty!!");
-    parameters.insert(parameters.begin(), {{"utcTime", ToTicks(core->GetServerUtcTime())}, {"sdkVersion", kSdkVersion}});
+    parameters.insert(parameters.begin(),
+                      {{"utcTime", ToTicks(core->GetServerUtcTime())}, {"sdkVersion", kSdkVersion}});
 
     EventItem record{std::string(eventName), std::move(parameters)};
     const auto type = core->EventTypes.find(record.eventName);
@@ -214,9 +215,9 @@ void ZunoAnalytics::SessionTimeLog(bool isNewUser) {
     ZunoCoreBase* core = ZunoCoreBase::GetInstance();
     if (seconds <= 0 || core == nullptr) return;
     const bool isFirst = ZunoSessionTime::IsFirstSessionTime() && isNewUser;
-    core->SendRequest(RequestInfo(fmt::format("{}/api/analytic/log/sessiontime?duration={}&isFirstSessionTime={}",
-                                              DomainHelper::Active().domainSessionTime, seconds,
-                                              isFirst ? "True" : "False")));
+    core->SendRequest(
+        RequestInfo(fmt::format("{}/api/analytic/log/sessiontime?duration={}&isFirstSessionTime={}",
+                                DomainHelper::Active().domainSessionTime, seconds, isFirst ? "True" : "False")));
 }
 
 }  // namespace plume::zuno

@@ -5,10 +5,10 @@
 
 #include "engine/data/date_time.h"
 #include "game_services/analytics/event_item.h"
+#include "game_services/analytics/level_tracking_status.h"
 
 namespace plume::zuno {
 
-enum class LevelTrackingStatus { start, win, lose, quit };
 enum class TaskQuestStatus { start, candone, done };
 enum class AdType {
     interstitial = 1,

@@ -26,8 +26,8 @@ void ZunoCoreBase::GetConfig(const Object& owner, Callback<ConfigResponse> onSuc
     const RequestInfo request(fmt::format("{}?appId={}&deviceId={}&platform={}", DomainHelper::GetConfigUrl(),
                                           PercentEncode(loginInfo_->appId), PercentEncode(loginInfo_->deviceId),
                                           loginInfo_->os));
-    const auto handOn =
-        owner.WhileAlive([onSuccess = std::move(onSuccess)](const ConfigResponse& config) { Notify(onSuccess, config); });
+    const auto handOn = owner.WhileAlive(
+        [onSuccess = std::move(onSuccess)](const ConfigResponse& config) { Notify(onSuccess, config); });
     if (utilities::IsNetworkReachable()) {
         RequestConfig(request, handOn, true);
     } else {

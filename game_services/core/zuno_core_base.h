@@ -149,7 +149,8 @@ private:
     template <class T>
     static Callback<std::string> Decoding(Callback<Reply<T>> onReply) {
         if (!onReply) return {};
-        return [onReply = std::move(onReply)](const std::string& body) { onReply(ZunoSerializer::Deserialize<T>(body)); };
+        return
+            [onReply = std::move(onReply)](const std::string& body) { onReply(ZunoSerializer::Deserialize<T>(body)); };
     }
 
     void OnStart() override;

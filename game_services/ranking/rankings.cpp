@@ -45,7 +45,8 @@ void GetFinished(const Object& owner, int rankingType, Callback<std::vector<Even
 void Claim(const Object& owner, int rankingType, std::string_view eventId, Callback<> onSuccess,
            const ErrorCallback& onError) {
     if (!CheckPathValue(eventId, onError)) return;
-    const std::string api = fmt::format("/api/sdk/ranking/claim/{}?rankingType={}", PercentEncode(eventId), rankingType);
+    const std::string api =
+        fmt::format("/api/sdk/ranking/claim/{}?rankingType={}", PercentEncode(eventId), rankingType);
     CallAction(owner, Get(GameUrl(api)), std::move(onSuccess), onError);
 }
 

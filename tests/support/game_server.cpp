@@ -56,13 +56,13 @@ void AddRankings(LoopbackServer& server) {
             *ownScore = json::Document(request.body).Root().Member("score").AsInteger();
             return Answer{"1"};
         }
-        std::map<int64_t, std::string, std::greater<>> rows{{2400, "FR|France|u2|Odile||2400"},
-                                                            {1300, "VN|Vietnam|u3|Minh||1300"},
-                                                            {120, "SE|Sweden|u4|Torvald||120"}};
+        std::map<int64_t, std::string, std::greater<>> rows{
+            {2400, "FR|France|u2|Odile||2400"}, {1300, "VN|Vietnam|u3|Minh||1300"}, {120, "SE|Sweden|u4|Torvald||120"}};
         rows[*ownScore] = fmt::format("FR|France|u1|Plume||{}|0", *ownScore);
         std::vector<std::string> sorted;
         for (const auto& [score, row] : rows) sorted.push_back(row);
-        return Answer{fmt::format(R"({{"username": "Plume", "score": {}, "leaderboard": {}}})", *ownScore, ToJson(sorted))};
+        return Answer{
+            fmt::format(R"({{"username": "Plume", "score": {}, "leaderboard": {}}})", *ownScore, ToJson(sorted))};
     });
     server.On("/api/leaderboardseason/events", {"[" + event + "]"});
 }
@@ -83,11 +83,10 @@ void AddAds(LoopbackServer& server) {
             address, GameServer::kCreatives, name, name, "https://example.com/donuts")};
     });
     for (int kind = 1; kind <= std::ssize(kSizes); ++kind) {
-        server.Handle(fmt::format("{}creative_{}.", GameServer::kCreatives, kind),
-                      [kind, size = kSizes.at(kind - 1)](const Received&) {
-                          return Answer{kind >= kFirstVideoKind ? SampleVideo(size[0], size[1], 1)
-                                                                : SamplePicture(size[0], size[1])};
-                      });
+        server.Handle(fmt::format("{}creative_{}.", GameServer::kCreatives, kind), [kind, size = kSizes.at(kind - 1)](
+                                                                                       const Received&) {
+            return Answer{kind >= kFirstVideoKind ? SampleVideo(size[0], size[1], 1) : SamplePicture(size[0], size[1])};
+        });
     }
 }
 

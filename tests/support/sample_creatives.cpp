@@ -53,7 +53,8 @@ Bitmap Draw(int width, int height, float phase) {
 /// One stream of a file that is being written.
 class Encoder {
 public:
-    Encoder(AVFormatContext& file, AVCodecID id) : codec(avcodec_alloc_context3(avcodec_find_encoder(id))), file_(file) {}
+    Encoder(AVFormatContext& file, AVCodecID id)
+        : codec(avcodec_alloc_context3(avcodec_find_encoder(id))), file_(file) {}
     Encoder(const Encoder&) = delete;
     Encoder& operator=(const Encoder&) = delete;
     ~Encoder() {

@@ -24,8 +24,8 @@ void AddCorners(Ad& ad) {
     ui::AddImage(view, "disc").Sized(104).Tinted(ui::kDim).Anchor(anchor::kTopRight).At(kCorner);
     ad.countDownCircle = ui::AddImage(view, "ring").Sized(104).Anchor(anchor::kTopRight).At(kCorner);
     ad.countDownCircle->fill = Image::Fill::Radial;
-    ad.countDownText =
-        ui::AddLabel(ad.countDownCircle->node(), "", ui::kHeading.Colored(kWhite).Size(44), {72, 64}).Named("CountDown");
+    ad.countDownText = ui::AddLabel(ad.countDownCircle->node(), "", ui::kHeading.Colored(kWhite).Size(44), {72, 64})
+                           .Named("CountDown");
     ad.closeBtn = ui::AddSpriteButton(view, "OnClickClose", "button_close")
                       .Sized(120)
                       .Anchor(anchor::kTopRight)
