@@ -29,18 +29,10 @@ constexpr float kFaceLift = 8;
 constexpr float kTabHeight = 110;
 constexpr float kKnobTravel = 35;
 
-/// Adds the press feedback, and widens the touch area of a small button once its size is known.
-class KitButtonFeel : public ButtonClickAudio {
-    void OnEnable() override {
-        const Vec2 size = node().LocalRect().Size();
-        node().touchMargin = std::max(node().touchMargin, (kTouchTarget - std::min(size.x, size.y)) / 2);
-    }
-};
-
 template <class Kind>
 Kind& Pressable(Node& node) {
     auto& button = node.Add<Kind>();
-    node.Add<KitButtonFeel>();
+    node.Add<ButtonClickAudio>();
     return button;
 }
 

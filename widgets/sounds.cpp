@@ -1,6 +1,9 @@
 #include "widgets/sounds.h"
 
+#include <algorithm>
+
 #include "engine/core/shared.h"
+#include "widgets/theme.h"
 
 namespace plume {
 namespace {
@@ -22,6 +25,8 @@ Signal<std::string_view>& ui::OnSoundRequested() {
 }
 
 void ButtonClickAudio::OnCreate() {
+    const Vec2 size = node().LocalRect().Size();
+    if (widensTouchArea) node().touchMargin = std::max(0.0f, (ui::kTouchTarget - std::min(size.x, size.y)) / 2);
     if (Button* button = node().Get<Button>()) {
         button->onClick.Connect(*this, [this] {
             if (!btnClickAudio.empty()) ui::PlaySound(btnClickAudio);

@@ -19,6 +19,8 @@ public:
     std::string btnClickAudio = "sfx_click";
     bool isNotScale = false;
     Vec2 baseScale{1, 1};
+    /// A small button catches touches around itself too, up to the size of a finger.
+    bool widensTouchArea = true;
 
     void OnPointerDown(const Pointer& pointer) override;
     void OnPointerUp(const Pointer& pointer) override;

@@ -1,0 +1,25 @@
+#include "foundation/data/energy_regeneration.h"
+
+#include "bridges/zuno_controller.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/data/tool_helper.h"
+#include "foundation/messaging/message_manager.h"
+
+namespace plume {
+
+int RegenerateEnergy(double now, std::string_view detail) {
+    const int elapsed = ToolHelper::Saturated(now - Data().GetGameData().EnergyTimeStamp);
+    if (Data().Energy() >= DataController::ENERGY_MAX || elapsed < DataController::ENERGY_COOLDOWN) return elapsed;
+
+    const int units = elapsed / DataController::ENERGY_COOLDOWN;
+    Data().AddEnergy(units, true);
+    GameServices().LogResourceEarn(Data().Level(), "energy", detail, units);
+    if (Data().Energy() > DataController::ENERGY_MAX) {
+        Data().SetEnergy(DataController::ENERGY_MAX);
+        Bus().Send(LarkMessageType::OnDataChange);
+    }
+    Data().GetGameData().EnergyTimeStamp = now;
+    return elapsed;
+}
+
+}  // namespace plume
