@@ -1,8 +1,32 @@
 #include "app/game.h"
 #include "engine/core/scenes.h"
+#include "foundation/ui/items/flying_items.h"
+#include "foundation/ui/rewards/reward_panel_controller.h"
+#include "restaurant/discovery/discovery_rewards_panel.h"
 
 namespace plume {
 
-void RegisterTemplates() {}
+void RegisterTemplates() {
+    // Rewards.
+    Template::Register("RewardPanelController", &RewardPanelController::Build);
+    Template::Register("DiscoveryRewardsPanel", &DiscoveryRewardsPanel::Build);
+    Template::Register("ItemDoneTaskController", &ItemDoneTaskController::Build);
+
+    // The board's panels.
+
+    // Orders and daily tasks.
+
+    // The restaurant's panels.
+
+    // Missions and the collection.
+
+    // The shop.
+
+    // Offers.
+
+    // Settings and services.
+
+    // Mini-games.
+}
 
 }  // namespace plume

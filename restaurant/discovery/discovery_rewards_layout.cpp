@@ -7,7 +7,8 @@ namespace plume {
 
 Node& DiscoveryRewardsPanel::Build(Node& parent) {
     constexpr float kShowcaseHeight = 540;
-    RewardPanelController& rewards = AddRewardPanel(parent, "DiscoveryRewardsPanel", Localized("title_discovery"), kShowcaseHeight);
+    RewardPanelController& rewards =
+        AddRewardPanel(parent, "DiscoveryRewardsPanel", Localized("title_discovery"), kShowcaseHeight);
     rewards.Is1Row = true;
     auto& panel = rewards.node().Add<DiscoveryRewardsPanel>();
 

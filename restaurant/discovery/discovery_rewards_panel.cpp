@@ -12,7 +12,8 @@ void DiscoveryRewardsPanel::SetUpData(const std::string& ItemID, int Level) cons
     txtItemName->SetText(Localized("name_" + ItemID));
     txtItemDes->SetText(Localized("Info_" + ItemID));
     imgIcon->SetSprite(IconOf(ItemID));
-    if (const DiscoveryReward* row = Data().GetDiscoveryReward(Level)) node().Get<RewardPanelController>()->SetUpData(row->Rewards);
+    if (const DiscoveryReward* row = Data().GetDiscoveryReward(Level))
+        node().Get<RewardPanelController>()->SetUpData(row->Rewards);
 }
 
 }  // namespace plume

@@ -13,6 +13,7 @@ struct VideoButton {
 
 /// A blue video button that turns into a grey countdown during the placement's cooldown, and grey when there is no
 /// video to be had.
-VideoButton AddVideoButton(Node& parent, std::string name, std::string placement, const Text& text, Vec2 size = {360, 130});
+VideoButton AddVideoButton(Node& parent, std::string name, std::string placement, const Text& text,
+                           Vec2 size = {360, 130});
 
 }  // namespace plume

@@ -1,6 +1,7 @@
 #include "foundation/ui/hub/ui_controller.h"
 
 #include "engine/animation/ease.h"
+#include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "foundation/data/data_controller.h"
@@ -59,8 +60,10 @@ Node& UIController::AddRegion(Node& parent, Region region) {
     const auto slide = [&content, away = side.away](float gone) { content.position = away * (kSlideDistance * gone); };
     auto& animator = content.Add<Animator>();
     animator.onRealTime = true;
-    animator.AddState(std::string(side.states) + "On", {.length = kSlideSeconds, .pose = [slide](float t) { slide(1 - Eased(Ease::OutStrong, t)); }});
-    animator.AddState(std::string(side.states) + "Off", {.length = kSlideSeconds, .pose = [slide](float t) { slide(Eased(Ease::In, t)); }});
+    animator.AddState(std::string(side.states) + "On",
+                      {.length = kSlideSeconds, .pose = [slide](float t) { slide(1 - Eased(Ease::OutStrong, t)); }});
+    animator.AddState(std::string(side.states) + "Off",
+                      {.length = kSlideSeconds, .pose = [slide](float t) { slide(Eased(Ease::In, t)); }});
     this->*side.field = animator;
     return content;
 }
@@ -88,7 +91,8 @@ void UIController::HideAllMainMenuUI(bool /*ignoreTopMenu*/) const {
 void UIController::ShowLisItemByItemTypeID(const std::string& ID) {
     const ItemDataBase* row = Data().GetItemDataBase(ID);
     if (row == nullptr) return;
-    // WIRE: panels: item_chain::IsDish(row->ItemTypeID) ? ListItemCookInfoPanelController::Spawn(ID) : ListItemInfoPanelController::Spawn(ID)
+    // WIRE: panels: item_chain::IsDish(row->ItemTypeID) ? ListItemCookInfoPanelController::Spawn(ID) :
+    // ListItemInfoPanelController::Spawn(ID)
 }
 
 void UIController::CountListItem(int amount) {
@@ -97,7 +101,8 @@ void UIController::CountListItem(int amount) {
 }
 
 void UIController::OnShowInfo(const ItemPtr& /*record*/) {
-    // WIRE: panels: InfoDetailController::SetUpData(record); add the hub's panel fields (InfoDetailController, InventoryPanelController, ...)
+    // WIRE: panels: InfoDetailController::SetUpData(record); add the hub's panel fields (InfoDetailController,
+    // InventoryPanelController, ...)
 }
 
 void UIController::ShowBuyEnergy() {

@@ -37,7 +37,8 @@ void UIController::SpawnTaskReward(const GameTask& gameTask, const Node* tf) {
             continue;
         }
         GrantRewards({reward}, reward_rule::kOrder, [&from](const Granted& paid) {
-            TopBarController::Instance().SpawnEarnEffect(paid.currency.value(), Scattered(from.CanvasPosition()), paid.amount);
+            TopBarController::Instance().SpawnEarnEffect(paid.currency.value(), Scattered(from.CanvasPosition()),
+                                                         paid.amount);
         });
     }
 }
@@ -70,7 +71,8 @@ void UIController::SpawnItemReward(const std::string& rewardID, const Node& spaw
     FlyIcon(rewardID, spawnPosition, GetFlyAnimationTarget(0), &RefreshQueueButton, ajustSpawnPos);
 }
 
-void UIController::Grant(const KeyValue& reward, const RewardRule& rule, const Node& spawnPosition, bool ajustSpawnPos) {
+void UIController::Grant(const KeyValue& reward, const RewardRule& rule, const Node& spawnPosition,
+                         bool ajustSpawnPos) {
     GrantRewards({reward}, rule, [&](const Granted& paid) {
         Node* target = paid.currency ? &TopBarController::Instance().CounterOf(*paid.currency).node()
                                      : GetFlyAnimationTarget(ItemId::Of(paid.key).chain);

@@ -20,7 +20,8 @@ constexpr float kCoinIconSize = 115;
 
 bool HasAnyLeftOnSale(const std::string& id) {
     for (int slot = 0; slot < pref_key::kSaleSlots; ++slot) {
-        if (prefs::GetString(pref_key::SaleItem(slot)) == id && prefs::GetInt(pref_key::SaleItemsLeft(slot)) > 0) return true;
+        if (prefs::GetString(pref_key::SaleItem(slot)) == id && prefs::GetInt(pref_key::SaleItemsLeft(slot)) > 0)
+            return true;
     }
     return false;
 }
@@ -81,7 +82,8 @@ void DisplayItem::SetActiveSub(bool active) const {
 }
 
 std::optional<KeyValue> DisplayItem::SalePrice() const {
-    if (!itemData || itemData->Type_ID == item_chain::kCoins || itemData->Type_ID == item_chain::kGems) return std::nullopt;
+    if (!itemData || itemData->Type_ID == item_chain::kCoins || itemData->Type_ID == item_chain::kGems)
+        return std::nullopt;
     return Data().CheckSaleItem(Id) ? itemData->GetCost("Gem") : std::nullopt;
 }
 

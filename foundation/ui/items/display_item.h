@@ -37,8 +37,8 @@ public:
 
     void SetUpData(const std::string& iconName, const std::string& id, const Text& text, bool setNativeImage);
     /// For a cell of an order: `ActiveSub` ticks it, and `ActiveText` shows its text.
-    void SetUpData(const std::string& iconName, const std::string& id, const Text& text, bool ActiveSub, bool ActiveText,
-                   bool setNativeImage);
+    void SetUpData(const std::string& iconName, const std::string& id, const Text& text, bool ActiveSub,
+                   bool ActiveText, bool setNativeImage);
     /// The item under its own icon.
     void Show(const std::string& id, const Text& text = {}) { SetUpData(IconOf(id), id, text, true); }
     void SetActiveSub(bool active) const;

@@ -32,14 +32,22 @@ ui::Built<DisplayItem> AddDisplayItem(Node& parent, const DisplayItemLook& look)
     Node& caption = cell.node().AddChild("Caption").Anchor(anchor::kBottom).At(0, textSize * 0.4f);
     item.txtText = ui::AddLabel(caption, "", ui::kOutlined.Size(textSize).OneLine(), {look.size, textSize * 1.3f});
     if (look.name) {
-        item.iconNameText = ui::AddLabel(cell, "", ui::kBody.Size(30), {look.size + 40, 72}).Anchor(anchor::kBottom).At(0, -42);
+        item.iconNameText =
+            ui::AddLabel(cell, "", ui::kBody.Size(30), {look.size + 40, 72}).Anchor(anchor::kBottom).At(0, -42);
     }
     const float markSize = std::max(40.0f, look.size * 0.3f);
     if (look.tick) {
-        item.SubObject = ui::AddImage(cell, "tick").Sized(markSize).Anchor(anchor::kBottomRight).At(-markSize / 3, markSize / 3).Hidden();
+        item.SubObject = ui::AddImage(cell, "tick")
+                             .Sized(markSize)
+                             .Anchor(anchor::kBottomRight)
+                             .At(-markSize / 3, markSize / 3)
+                             .Hidden();
     }
     if (look.info) {
-        Node& mark = ui::AddImage(cell, "button_info").Sized(markSize * 0.9f).Anchor(anchor::kTopRight).At(Uniform(-markSize / 3));
+        Node& mark = ui::AddImage(cell, "button_info")
+                         .Sized(markSize * 0.9f)
+                         .Anchor(anchor::kTopRight)
+                         .At(Uniform(-markSize / 3));
         item.BtnInfo = mark;
         ui::MakeButton(cell).Named("OnClickInfoItem").OnClick(item, [&item] {
             if (item.BtnInfo->IsActive()) item.OnClickInfoItem();

@@ -36,11 +36,13 @@ Node& ItemDoneTaskController::Build(Node& parent) {
     return icon;
 }
 
-void ItemDoneTaskController::SetUpData(const std::string& ItemID, Ref<Node> FunitureTarget, Action callback, bool ajustSpawnPos) {
+void ItemDoneTaskController::SetUpData(const std::string& ItemID, Ref<Node> FunitureTarget, Action callback,
+                                       bool ajustSpawnPos) {
     node().Get<DisplayItem>()->Show(ItemID);
     const Vec2 rest = std::exchange(node().scale, {});
     Sequence().Append(tween::Scale(node(), rest * 1.2f, 0.3f)).Append(tween::Scale(node(), rest, 0.2f));
-    const Vec2 drift = ajustSpawnPos ? Vec2{random::Range(-kDriftUnits, 0), random::Range(0, kDriftUnits)} * kWorldUnit : Vec2{};
+    const Vec2 drift =
+        ajustSpawnPos ? Vec2{random::Range(-kDriftUnits, 0), random::Range(0, kDriftUnits)} * kWorldUnit : Vec2{};
     StartRoutine(Fly(std::move(FunitureTarget), std::move(callback), drift));
 }
 
@@ -74,7 +76,8 @@ Routine DropItemFly::Fly(Vec2 goal, float speed, Action callback) {
     const Vec2 start = node().CanvasPosition();
     const Vec2 middle{random::Range(-6, 0) * kWorldUnit + (start.x + goal.x) / 2, (start.y + goal.y) / 3};
     // The curve ends at the goal, so a long frame cannot carry the node past it and away for ever.
-    for (float t = 0; Distance(node().CanvasPosition(), goal) > kWorldUnit; t = Clamp01(t + 2 * speed * Time().Delta())) {
+    for (float t = 0; Distance(node().CanvasPosition(), goal) > kWorldUnit;
+         t = Clamp01(t + 2 * speed * Time().Delta())) {
         node().SetCanvasPosition(Lerp(Lerp(start, middle, t), Lerp(middle, goal, t), t));
         co_await NextFrame();
     }

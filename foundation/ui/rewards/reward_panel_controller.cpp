@@ -26,7 +26,9 @@ void FlyCurrency(Currency currency, Vec2 from, int amount) {
     if (bar == nullptr) return;
     const CurrencyAnchors* shop = FindByType<CurrencyAnchors>();
     if (shop == nullptr) return bar->SpawnEarnEffect(currency, from, amount);
-    const Ref<Node>& counter = currency == Currency::Coin ? shop->tfCoin : currency == Currency::Gem ? shop->tfRuby : shop->tfEnergy;
+    const Ref<Node>& counter = currency == Currency::Coin  ? shop->tfCoin
+                               : currency == Currency::Gem ? shop->tfRuby
+                                                           : shop->tfEnergy;
     bar->SpawnEarnEffect(currency, from, counter->CanvasPosition(), amount);
 }
 

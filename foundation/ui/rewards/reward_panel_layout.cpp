@@ -1,8 +1,8 @@
+#include "foundation/ui/rewards/reward_panel_layout.h"
 #include "engine/animation/particle_effect.h"
 #include "engine/animation/tween.h"
 #include "foundation/ui/items/display_item.h"
 #include "foundation/ui/rewards/reward_panel_controller.h"
-#include "foundation/ui/rewards/reward_panel_layout.h"
 #include "widgets/kit.h"
 
 namespace plume {
@@ -15,19 +15,21 @@ constexpr float kButtonRoom = 160;
 constexpr float kSecondsBetweenCells = 0.07f;
 
 void AddConfetti(Node& frame) {
-    frame.AddChild("Confetti").Anchor(anchor::kTop).Add<ParticleEffect>(ParticleOptions{
-        .sprite = "confetti",
-        .burst = 44,
-        .area = {500, 20},
-        .spread = 130,
-        .speed = {500, 1100},
-        .gravity = {0, -1300},
-        .drag = 1.2f,
-        .life = {1.2f, 1.9f},
-        .scale = {0.8f, 1.3f},
-        .spin = {-400, 400},
-        .colors = {Color::Hex(0xF2564F), Color::Hex(0xFFC93C), Color::Hex(0x62C232), Color::Hex(0x3FA9F5)},
-        .onRealTime = true});
+    frame.AddChild("Confetti")
+        .Anchor(anchor::kTop)
+        .Add<ParticleEffect>(ParticleOptions{
+            .sprite = "confetti",
+            .burst = 44,
+            .area = {500, 20},
+            .spread = 130,
+            .speed = {500, 1100},
+            .gravity = {0, -1300},
+            .drag = 1.2f,
+            .life = {1.2f, 1.9f},
+            .scale = {0.8f, 1.3f},
+            .spin = {-400, 400},
+            .colors = {Color::Hex(0xF2564F), Color::Hex(0xFFC93C), Color::Hex(0x62C232), Color::Hex(0x3FA9F5)},
+            .onRealTime = true});
 }
 
 }  // namespace
@@ -59,11 +61,17 @@ void RewardPanelController::FitRows() {
 }
 
 RewardPanelController& AddRewardPanel(Node& parent, std::string name, const Text& title, float roomAbove) {
-    auto [popup, panel] = AddPopupWith<RewardPanelController>(
-        parent, std::move(name),
-        {.title = title, .size = {920, 170 + kButtonRoom + roomAbove}, .ribbon = "ribbon_purple", .closeButton = "",
-         .order = ui::order::kRewardPopup, .sound = ""});
-    panel.rows = ui::AddColumn(*popup.body, {.fitsContent = true}).Anchor(anchor::kBottom).Pivot(anchor::kBottom).At(0, kButtonRoom);
+    auto [popup, panel] = AddPopupWith<RewardPanelController>(parent, std::move(name),
+                                                              {.title = title,
+                                                               .size = {920, 170 + kButtonRoom + roomAbove},
+                                                               .ribbon = "ribbon_purple",
+                                                               .closeButton = "",
+                                                               .order = ui::order::kRewardPopup,
+                                                               .sound = ""});
+    panel.rows = ui::AddColumn(*popup.body, {.fitsContent = true})
+                     .Anchor(anchor::kBottom)
+                     .Pivot(anchor::kBottom)
+                     .At(0, kButtonRoom);
     ui::AddButton(*popup.body, "OnClickClose", {.text = Localized("txt_collect"), .size = {420, 136}})
         .Anchor(anchor::kBottom)
         .At(0, 68)

@@ -42,8 +42,11 @@ std::string_view SoundOf(Currency currency) {
 /// Sends up to five props along curves of their own; `counterIcon` bounces as each one lands.
 void FlyProps(std::string_view sprite, Vec2 start, Vec2 destination, int amount, Node& counterIcon) {
     for (int i = 0; i < std::min(amount, kMostProps); ++i) {
-        const auto handle = [](int longest) { return Vec2{static_cast<float>(random::Between(0, longest)) * kWorldUnit / 2, 0}; };
-        const Spline path({{.position = start, .outTangent = -handle(10) / 2}, {.position = destination, .inTangent = handle(11)}});
+        const auto handle = [](int longest) {
+            return Vec2{static_cast<float>(random::Between(0, longest)) * kWorldUnit / 2, 0};
+        };
+        const Spline path(
+            {{.position = start, .outTangent = -handle(10) / 2}, {.position = destination, .inTangent = handle(11)}});
         Node& prop = AddFlyingSprite(sprite, start, kPropSize);
         prop.name = "spline";
         tween::Along(prop, path, 1 + 0.1f * static_cast<float>(i))
@@ -66,7 +69,8 @@ void TopBarController::OnCreate() {
 
 void TopBarController::Handle(const Message& message) {
     UpdateStatus();
-    if (message.type == LarkMessageType::OnGainExp) ui::PlaySound(Data().CanLevelUp() ? sfxLvUpAvailable : sfxCollectExperience);
+    if (message.type == LarkMessageType::OnGainExp)
+        ui::PlaySound(Data().CanLevelUp() ? sfxLvUpAvailable : sfxCollectExperience);
 }
 
 void TopBarController::UpdateStatus() const {
@@ -126,7 +130,8 @@ void TopBarController::OnClickOpenShopItem(std::string_view focusRegion, bool is
     if (Data().Level() < kShopLevel) return;
     prefs::SetInt(SHOULD_SHOW_TOP_NOTIFICATION, 0);
     Node* shop = OpenShop(focusRegion);
-    if (shop != nullptr && isOpenWithInfo) shop->sortingOrder = std::max(shop->sortingOrder.value_or(0), kShopOverInformationOrder);
+    if (shop != nullptr && isOpenWithInfo)
+        shop->sortingOrder = std::max(shop->sortingOrder.value_or(0), kShopOverInformationOrder);
     CheckNotification();
     Data().showPopup = true;
 }

@@ -28,7 +28,9 @@ void AddLevelBadge(TopBarController& bar) {
     bar.TaskLevelProgress = ui::AddImage(badge, "disc").Sized(122).At(0, 3).Tinted(Color::Hex(0xFFB02E));
     bar.TaskLevelProgress->fill = Image::Fill::Radial;
     ui::AddImage(badge, "level_badge").Sized(106).At(0, 2);
-    bar.levelText = ui::AddLabel(badge, "", ui::kOutlined.Size(56).Outlined(Color::Hex(0x17609F)), {76, 70}).Named("Level").At(0, 4);
+    bar.levelText = ui::AddLabel(badge, "", ui::kOutlined.Size(56).Outlined(Color::Hex(0x17609F)), {76, 70})
+                        .Named("Level")
+                        .At(0, 4);
 }
 
 void AddEnergy(TopBarController& bar) {

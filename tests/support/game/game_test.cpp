@@ -70,7 +70,17 @@ std::string GameTest::DataFile(std::string_view name) const {
     return options.dataFolder + "/" + std::string(name);
 }
 
+void SkipTutorials(GameData& data) {
+    data.Tutorials = Split(
+        "10000000 ShowPiggyBank ShowDailyMission ShowCollection Story_2 Story_OpenRes2 ShowRateUsPrefab "
+        "TutShowOrderInfo FakeCustomerTutorial 0_1_1_1 15000000 13000000 17000000 12000000 tut_dailyTask_2 3_1_3 "
+        "11100000 GetItemFromInventoryTutorial ShopTutorial CookingTutorial DailyTutorial 23_6_1 27_4_1 20000000 "
+        "204_4_1 107_6_1 202_4_5 tutorialDoubBubble tutorialRecharge 16100000 FirstBuyEnergy",
+        ' ');
+}
+
 void ReachLevel(GameData& data, int level) {
+    SkipTutorials(data);
     data.Level = level;
     data.CurrentTasks.clear();
     data.DoneTasks.clear();

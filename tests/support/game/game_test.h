@@ -43,7 +43,9 @@ protected:
 
 // For `PlantSave`, and for a running game's record.
 
-/// Puts the player at the start of that level, with every earlier order done.
+/// Marks every tutorial as shown.
+void SkipTutorials(GameData& data);
+/// Puts the player at the start of that level, with every earlier order done and no tutorial to come.
 void ReachLevel(GameData& data, int level);
 /// Puts an item on a cell, in place of whatever was there.
 IngameItemData& PutItem(GameData& data, const std::string& id, Point cell, ITEM_STATUS status = ITEM_STATUS::NONE);
