@@ -1,6 +1,8 @@
 #include "game_services/transport/message_pack.h"
 
 #define MSGPACK_NO_BOOST
+// At -Og g++ 12 misreads the library's own operator new, which does call malloc.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <msgpack/adaptor/bool.hpp>
 #include <msgpack/adaptor/int.hpp>
 #include <msgpack/adaptor/string.hpp>
