@@ -12,8 +12,8 @@ namespace {
 
 using testing::SizeIs;
 
-struct Rewards : StateTest {
-    Rewards() {
+struct RewardRules : StateTest {
+    RewardRules() {
         Launch();
         Data().GetGameData().collectibles.clear();
     }
@@ -26,7 +26,7 @@ struct Rewards : StateTest {
                                         {"202_4_2", "1"}, {"211_4_1", "2"}, {"1_2_4", "3"}};
 };
 
-TEST_F(Rewards, ABoughtPackOpensSlotsAndKnowsNoEnergyKey) {
+TEST_F(RewardRules, ABoughtPackOpensSlotsAndKnowsNoEnergyKey) {
     EXPECT_FALSE(CanGrantRewards(list, reward_rule::kBoughtPack));
     int shown = 0;
     GrantRewards(list, reward_rule::kBoughtPack, [&shown](const Granted&) { ++shown; });
@@ -37,14 +37,14 @@ TEST_F(Rewards, ABoughtPackOpensSlotsAndKnowsNoEnergyKey) {
               R"({"virtual_currency_name":"gem","value":"16","item_name":"gem_earn_iap"})");
 }
 
-TEST_F(Rewards, TheHubQueuesSlotsAndTellsAnalyticsOfNoEnergy) {
+TEST_F(RewardRules, TheHubQueuesSlotsAndTellsAnalyticsOfNoEnergy) {
     EXPECT_TRUE(CanGrantRewards(list, reward_rule::kHub));
     GrantRewards(list, reward_rule::kHub);
     EXPECT_EQ(Holdings(), std::tuple(500, 32, 13, 5, 3));
     EXPECT_THAT(Events("earn_virtual_currency"), SizeIs(3));
 }
 
-TEST_F(Rewards, NonsenseGrantsNothing) {
+TEST_F(RewardRules, NonsenseGrantsNothing) {
     for (const KeyValue& entry : {KeyValue{"Coin", "-5"}, {"Gem", "lots"}, {"0_0_0", "1"}, {"1_1_1", "2000000000"}}) {
         EXPECT_FALSE(CanGrantRewards({entry}, reward_rule::kGiftCode)) << entry.Key;
         GrantRewards({entry}, reward_rule::kGiftCode);
@@ -52,7 +52,7 @@ TEST_F(Rewards, NonsenseGrantsNothing) {
     EXPECT_EQ(Holdings(), std::tuple(0, 0, 0, 0, 3));
 }
 
-TEST_F(Rewards, TheFirstLuckyGiftIsTheTimeSkipAndGemsNeverBuyGems) {
+TEST_F(RewardRules, TheFirstLuckyGiftIsTheTimeSkipAndGemsNeverBuyGems) {
     EXPECT_EQ(GrantLuckyGift({}).key, "209_4_1");
     EXPECT_EQ(Data().CountItemInQueue(), 1);
 
