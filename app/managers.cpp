@@ -1,4 +1,7 @@
 #include "app/game.h"
+#include "bridges/ads_controller.h"
+#include "bridges/mediation/iron_source_ads_controller.h"
+#include "bridges/mediation/ump_manager.h"
 #include "engine/core/scenes.h"
 #include "foundation/tools/pool/smart_pool.h"
 #include "foundation/ui/behaviours/main_thread_jobs.h"
@@ -11,6 +14,8 @@ void AddManagers() {
     managers.AddChild("AudioController").Add<AudioController>().openingMusic = "music_restaurant";
     managers.AddChild("SmartPool").Add<Brenmar::Tools::SmartPool>();
     managers.AddChild("MainThreadJobs").Add<MainThreadJobs>();
+    managers.AddChild("UMPManager").Add<UMPManager>();
+    Ads().node().AddChild("IronSourceAdsController").Add<IronSourceAdsController>();
     Wake(managers);
 }
 

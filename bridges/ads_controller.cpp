@@ -33,10 +33,6 @@ void ApplyDayReset(AdsData& record) {
     if (!watched || watched->DayOfYear() != DateTime::Now().DayOfYear()) record.adsCount = 0;
 }
 
-bool IsInRemoveAdsGrace() {
-    return Since(prefs::GetFloat(pref_key::kRemoveAdsTimeStamp)) < PlayerClass().playerClassifyData.TimerInter;
-}
-
 /// Beginners and payers see no interstitials and no banner.
 bool ClassSeesForcedAds() {
     const int playerClass = PlayerClass().GetPlayerClassifyLevel();
@@ -155,6 +151,10 @@ void AdsController::ShowVideoReward(Action onUserEarnedReward, Action onAdClosed
     if (IAdsInterface* network = FirstNetwork(&IAdsInterface::IsVideoRewardAdsReady)) {
         network->ShowVideoAds(std::move(onUserEarnedReward), std::move(onAdClosed), placement);
     }
+}
+
+bool AdsController::IsInRemoveAdsGrace() {
+    return Since(prefs::GetFloat(pref_key::kRemoveAdsTimeStamp)) < PlayerClass().playerClassifyData.TimerInter;
 }
 
 bool AdsController::IsInterstitialReady() const {

@@ -50,6 +50,8 @@ public:
 
     // Interstitials. A screen raises its counter, asks the gate, and goes on in the action.
 
+    /// A video has bought some time without interstitials and the banner.
+    static bool IsInRemoveAdsGrace();
     bool IsInterstitialReady() const;
     /// With none ready, the action is not called.
     void ShowInterstitial(Action onInterstitialClose, const std::string& placement);
