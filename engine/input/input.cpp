@@ -149,6 +149,7 @@ void Input::BeginDrag() {
 
 void Input::ReleasePointer(bool isCancelled) {
     pointerFinger_.reset();
+    pointer_.isCancelled = isCancelled;
     const Ref<Node> target = isCancelled ? nullptr : NodeAt(pointer_.position);
     Send(std::exchange(pressed_, nullptr), &IPressHandler::OnPointerUp, pointer_);
     const Ref<IClickHandler> clicked = std::exchange(clicked_, nullptr);

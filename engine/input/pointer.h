@@ -16,6 +16,8 @@ struct Pointer {
     Vec2 delta;
     /// The node of the handler that is being dragged, if any.
     Ref<Node> dragged;
+    /// The touch was cut short, by a loss of focus for one: the player did not let go.
+    bool isCancelled = false;
 };
 
 class IPressHandler {

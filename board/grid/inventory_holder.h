@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/input/pointer.h"
+
+namespace plume {
+
+/// The inventory button beside the board: a click opens the inventory, and an item dropped on it goes in.
+class InventoryHolder : public Component, public IDropHandler {
+public:
+    /// Shown for a moment when an item is taken in.
+    Ref<Node> effect;
+    /// Cleared while a tutorial waits for a drop.
+    bool CanClick = true;
+
+    void OnDrop(const Pointer& pointer) override;
+    void OnPointerClick() const;
+
+private:
+    void ShowAccepted() const;
+};
+
+}  // namespace plume

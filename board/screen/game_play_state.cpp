@@ -1,0 +1,216 @@
+#include "board/screen/game_play_state.h"
+
+#include "board/screen/game_play_controller.h"
+#include "board/screen/hint_hand.h"
+#include "board/screen/tutorial_markers.h"
+#include "bridges/ads_controller.h"
+#include "bridges/api_controller.h"
+#include "bridges/firebase_service_controller.h"
+#include "bridges/zuno_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "engine/data/lists.h"
+#include "engine/platform/preferences.h"
+#include "engine/text/label.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/data/pack.h"
+#include "foundation/messaging/message_manager.h"
+#include "foundation/scenes/scene_controller.h"
+#include "foundation/ui/sound/audio_controller.h"
+#include "foundation/ui/tutorial_starter.h"
+#include "restaurant/state/daily_missions_controller.h"
+
+namespace plume {
+namespace {
+
+using enum LarkMessageType;
+
+constexpr std::array kHeard{OnLoadingCompleted, OnItemSpawned, OnItemMerged};
+constexpr float kActivationDelay = 0.1f;
+constexpr float kToastSeconds = 1.333f;
+constexpr double kShopCheckSeconds = 15;
+
+constexpr std::string_view kFirstOrder = "0_1_1";
+constexpr int kLastEarlyHintStartLevel = 2;
+constexpr int kInventoryLessonLevel = 3;
+constexpr int kShopLessonLevel = 5;
+constexpr int kDailyTasksLevel = 7;
+/// Items whose first appearance starts the tutorial of the same id.
+constexpr std::array kExplainedItems{"23_6_1", "27_4_1"};
+
+constexpr std::string_view kFreeOffer = "Get_Free";
+constexpr std::string_view kEnergyChestOffer = "Ad_EnergyChest";
+
+constexpr int kPiggyBankLevel = 6;
+constexpr int kPiggyBankFinished = 4;
+constexpr int kPiggyCheatMerges = 20;
+constexpr float kPiggyPopSeconds = 0.3f;
+
+bool IsOfferActive(std::string_view offer) {
+    return prefs::GetInt(offer, -1) != DateTime::Now().DayOfYear();
+}
+
+void AddToPiggyBank(int merges) {
+    prefs::SetInt(pref_key::kPiggyBankCount, prefs::GetInt(pref_key::kPiggyBankCount) + merges);
+}
+
+/// The merges that fill the piggy bank of that tier.
+std::optional<int> PiggyBankTarget([[maybe_unused]] int tier) {
+    // WIRE: shop: the first item's value of IAPPackHelper::GetPack("com.fernwick.tallowpine.vaskel.piggy" + tier)
+    return std::nullopt;
+}
+
+/// At most one for each visit.
+void StartDueTutorial() {
+    using namespace board_tutorial;
+    const int level = Data().Level();
+    if (StartTutorialOnce(kFirstMerges)) return;
+    if (GamePlayController::Instance().goInQueue && StartTutorialOnce(kRewardQueue)) return;
+    if (level == kInventoryLessonLevel && StartTutorialOnce(kTakeFromInventory)) return;
+    if (level == kShopLessonLevel && IsOfferActive(kEnergyChestOffer) && StartTutorialOnce(kShop)) return;
+    if (level == cooking_lesson::kLevel && StartTutorialOnce(kCooking)) return;
+    if (level < kDailyTasksLevel || Data().IsDoneTutorial(kDailyTasks)) return;
+    // WIRE: if (auto* card = FindByType<DailytaskUIController>()) { card->OnBtnInfoClick(); Data().AddDoneTutorial(kDailyTasks); }
+}
+
+void LeaveForRestaurant() {
+    Bus().Send(OnBackToMergeScene);
+    SceneController::Instance().LoadSceneMergeToDeco("Decoration");
+    Ads().ShowStarter = true;
+}
+
+}  // namespace
+
+GamePlayState& GamePlayState::Instance() {
+    return *Shared<Ref<GamePlayState>>();
+}
+
+GamePlayState* GamePlayState::TryInstance() {
+    return Shared<Ref<GamePlayState>>().Get();
+}
+
+void GamePlayState::OnAttach() {
+    Shared<Ref<GamePlayState>>() = this;
+}
+
+void GamePlayState::OnEnable() {
+    Audio().PlayMusic("music_board", true);
+    for (const LarkMessageType type : kHeard) Bus().AddSubcriber(type, *this);
+    StartRoutine(Activate());
+}
+
+void GamePlayState::OnDisable() {
+    for (const LarkMessageType type : kHeard) Bus().RemoveSubcriber(type, *this);
+}
+
+Routine GamePlayState::Activate() {
+    co_await RealSeconds(kActivationDelay);
+    GamePlayController& board = GamePlayController::Instance();
+    board.StartRoutine(board.InitGameBoard());
+    CheckShopNotification();
+    CheckTaskNotification();
+    if (Data().IsDoneTask(kFirstOrder) && Data().Level() <= kLastEarlyHintStartLevel) handTutorial->StartEarlyHint();
+    const bool isTestDevice = Firebase().IsTestDevice();
+    cheat->SetActive(isTestDevice);
+    goCheatPiggy->SetActive(isTestDevice);
+}
+
+void GamePlayState::OnUpdate() {
+    if (Time().GameTime() - timeStamp > kShopCheckSeconds) CheckShopNotification();
+}
+
+void GamePlayState::Handle(const Message& message) {
+    if (message.type == OnLoadingCompleted) {
+        StartRoutine(Welcome());
+        return;
+    }
+    CheckTaskNotification();
+    if (message.type != OnItemSpawned) return;
+    if (const auto& id = message.Get<std::string>(); Contains(kExplainedItems, id)) StartTutorialOnce(id);
+}
+
+Routine GamePlayState::Welcome() {
+    Ads().activeBanner = false;
+    Ads().HideBannerAds();
+    // The tutorials point at items, however quickly the scene was loaded.
+    co_await Until([] { return GamePlayController::Instance().isInit; });
+    StartDueTutorial();
+    DailyMissions().CheckNotification();
+}
+
+void GamePlayState::CheckTaskNotification() const {
+    int servable = 0;
+    for (const GameTask* order : Data().ListGameCurrentTasks) {
+        if (!Data().IsCompleteTask(order->TaskID)) continue;
+        ++servable;
+        const std::string reportedKey = pref_key::OrderServable(order->TaskID);
+        if (prefs::HasKey(reportedKey)) continue;
+        prefs::SetString(reportedKey, "");
+        Api().TrackTask({"ta_" + order->TaskID, "tacandone"});
+    }
+    taskNotification->SetActive(servable > 0);
+    totalTask->SetText(servable);
+}
+
+void GamePlayState::CheckShopNotification() {
+    timeStamp = Time().GameTime();
+    dailyOfferNotification->SetActive(IsOfferActive(kFreeOffer) || IsOfferActive(kEnergyChestOffer));
+}
+
+void GamePlayState::CountMergeForPiggyBank() {
+    if (Data().Level() < kPiggyBankLevel || prefs::GetInt(pref_key::kPiggyBankTier) == kPiggyBankFinished) return;
+    AddToPiggyBank(1);
+    PiggyBankCount();
+}
+
+void GamePlayState::BTN_CHEAT_PiggyBank() {
+    AddToPiggyBank(kPiggyCheatMerges);
+    PiggyBankCount();
+}
+
+void GamePlayState::PiggyBankCount() {
+    tween::Kill(*goPiggyBank);
+    goPiggyBank->SetActive(true);
+    Sequence()
+        .Append(tween::Scale(*goPiggyBank, 1, kPiggyPopSeconds).Eased(Ease::OutBack))
+        .Wait(1)
+        .Append(tween::Scale(*goPiggyBank, 0, kPiggyPopSeconds).Eased(Ease::InBack))
+        .Then(*this, [this] { goPiggyBank->SetActive(false); });
+
+    const std::optional<int> target = PiggyBankTarget(prefs::GetInt(pref_key::kPiggyBankTier));
+    if (!target) return;
+    const int count = prefs::GetInt(pref_key::kPiggyBankCount);
+    goDonePiggy->SetActive(count >= *target);
+    txtPiggyProcess->node().SetActive(count < *target);
+    txtPiggyProcess->SetText(fmt::format("{}/{}", count, *target));
+}
+
+void GamePlayState::ShowNotification(const std::string& text) {
+    if (notification->IsActive()) return;
+    Audio().PlaySoundGamePlay("sfx_cant_spawn");
+    txtNotification->SetText(text);
+    notification->SetActive(true).Get<Animator>()->Play("NotiOn");
+    After(RealSeconds(kToastSeconds), [this] { notification->SetActive(false); });
+}
+
+void GamePlayState::IgnoreLoopTutorial(bool Ignore) {
+    ignoreLoopTutorial = Ignore;
+    if (Ignore) handTutorial->Hide();
+}
+
+void GamePlayState::OnClickTaskBtn() const {
+    taskPanel.Instantiate();
+}
+
+void GamePlayState::OnClickMenuBtn() const {
+    if (SceneController::Instance().isLoading) return;
+    ++Ads().currentToMapCount;
+    if (!Ads().IsInterstitialReady()) return LeaveForRestaurant();
+    const auto onClosed = [] {
+        GameServices().AdsLogInterstitial(Data().Level(), "click_menu_btn");
+        LeaveForRestaurant();
+    };
+    Ads().ShowInterstitial(WhileAlive(onClosed), "ClickMenuBtn");
+}
+
+}  // namespace plume

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/node.h"
+
+namespace plume {
+
+class Skeleton;
+
+/// The hand that shows a player who hesitates what to do next: at first the fridge, later whatever brings an order
+/// closer. Any touch hides it.
+class HintHand : public Component {
+public:
+    /// Its origin is the finger tip.
+    Ref<Skeleton> hand;
+
+    /// The hint of the first three levels.
+    void StartEarlyHint() { StartRoutine(TutorialLoop()); }
+    void Hide() const;
+
+    /// The chain whose items make those of that chain.
+    static int ReturnToItemTypeIDMachine(int itemTypeIDMin);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnTouch();
+
+    Routine TutorialLoop() const;
+    Routine IdleLoop() const;
+    /// Shows the hand over the target for a while, if there is one, and rests as long.
+    Routine Blink(const Node* target) const;
+
+    /// Seconds since the last touch.
+    float timeShowHandTut = 0;
+    bool isAcceptShowHand = true;
+    RoutineHandle idleLoop_;
+};
+
+}  // namespace plume
