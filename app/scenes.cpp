@@ -1,6 +1,7 @@
 #include "engine/core/scenes.h"
 
 #include "app/game.h"
+#include "board/screen/merge_scene.h"
 #include "foundation/ui/loading/loading_scenes.h"
 
 namespace plume {
@@ -13,7 +14,7 @@ void RegisterScenes() {
 
     scenes::Register("Decoration", [](Node& /*scene*/) {});
 
-    scenes::Register("Merge", [](Node& /*scene*/) {});
+    scenes::Register("Merge", BuildMergeScene);
 
     scenes::Register("DrawScene", [](Node& /*scene*/) {});
     scenes::Register("EmojiScene", [](Node& /*scene*/) {});

@@ -38,7 +38,8 @@ std::vector<Group> GroupEquals(const std::vector<Ref<IItem>>& items) {
     std::vector<Group> groups;
     for (const Ref<IItem>& item : items) {
         if (!MayBeHinted(*item)) continue;
-        Group* group = FindIf(groups, [&](const Group& known) { return BoardController::IsSameIcon(*known[0], *item); });
+        Group* group =
+            FindIf(groups, [&](const Group& known) { return BoardController::IsSameIcon(*known[0], *item); });
         (group != nullptr ? *group : groups.emplace_back()).push_back(item.Get());
     }
     return groups;
@@ -75,7 +76,8 @@ void BoardController::CheckCanMerge() {
     if (!IsHinted(*best->moved) || !IsHinted(*best->target)) KillCanMergeAnimation();
     icCanMerge1 = best->moved;
     icCanMerge2 = best->target;
-    // WIRE: if (best->moved->GetIngameItemData()->ID == cooking_lesson::kStove && FindByType<CookTutController>()) return;
+    // WIRE: if (best->moved->GetIngameItemData()->ID == cooking_lesson::kStove && FindByType<CookTutController>())
+    // return;
 
     const auto placeOf = [](const IItem* item) { return item->GetTransform().Parent()->CanvasPosition(); };
     const Vec2 direction = (placeOf(best->target) - placeOf(best->moved)).Normalized();

@@ -84,7 +84,8 @@ int BubbleChance(const ItemDataBase& row) {
     if (kind < item_kind::kPlain || kind > item_kind::kConsumable) return 0;
     const int byLevel = std::min(Entry(config.Max, kind), row.ItemLevel * Entry(config.PerLevel, kind));
     const int base = Entry(config.BasePercent, kind);
-    const int gemBonus = std::min(Quotient(Data().Gem(), Entry(config.GemBonus, kind)), Entry(config.GemBonusMax, kind));
+    const int gemBonus =
+        std::min(Quotient(Data().Gem(), Entry(config.GemBonus, kind)), Entry(config.GemBonusMax, kind));
     switch (kind) {
         case item_kind::kPlain:
             if (IsOneMergeFromAnOrder(row)) return byLevel + config.MainTaskRequiredPercent + gemBonus;

@@ -25,7 +25,8 @@ float Swell(float t) {
 
 /// Both start over each time the effect comes out of the pool.
 void Loop(Node& node, float seconds, Pose pose) {
-    node.Add<Animator>().AddState("On", {.length = seconds, .pose = std::move(pose), .loops = true}).defaultState = "On";
+    node.Add<Animator>().AddState("On", {.length = seconds, .pose = std::move(pose), .loops = true}).defaultState =
+        "On";
 }
 
 void Once(Node& node, float seconds, Pose pose) {
@@ -117,12 +118,8 @@ void Dress(Node& effect, ITEM_EFFECT kind) {
         case goTapMe: return AddInvitation(effect, "txt_tap_me");
         case goOpenMe: return AddInvitation(effect, "txt_open_me");
         case goFull: return AddNotice(effect, "txt_board_full");
-        case goRecharging:
-            AddCornerMark(effect, "mark_sleep", {-40, 30});
-            return AddNotice(effect, "txt_recharging");
-        case effCanCollectCook:
-            AddSteam(effect, -26, 0);
-            return AddSteam(effect, 4, 0.5f);
+        case goRecharging: AddCornerMark(effect, "mark_sleep", {-40, 30}); return AddNotice(effect, "txt_recharging");
+        case effCanCollectCook: AddSteam(effect, -26, 0); return AddSteam(effect, 4, 0.5f);
     }
 }
 

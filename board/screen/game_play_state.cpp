@@ -70,7 +70,8 @@ void StartDueTutorial() {
     if (level == kShopLessonLevel && IsOfferActive(kEnergyChestOffer) && StartTutorialOnce(kShop)) return;
     if (level == cooking_lesson::kLevel && StartTutorialOnce(kCooking)) return;
     if (level < kDailyTasksLevel || Data().IsDoneTutorial(kDailyTasks)) return;
-    // WIRE: if (auto* card = FindByType<DailytaskUIController>()) { card->OnBtnInfoClick(); Data().AddDoneTutorial(kDailyTasks); }
+    // WIRE: if (auto* card = FindByType<DailytaskUIController>()) { card->OnBtnInfoClick();
+    // Data().AddDoneTutorial(kDailyTasks); }
 }
 
 void LeaveForRestaurant() {

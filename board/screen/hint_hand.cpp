@@ -109,7 +109,8 @@ Routine HintHand::Blink(const Node* target) const {
 Routine HintHand::TutorialLoop() const {
     co_await Seconds(kEarlyHintDelay);
     while (Data().Level() < kIdleHintLevel) {
-        const Node* fridge = FirstCell(GamePlayController::Instance().GetItemHoldersContainItem(kFirstFridge), &HasStock);
+        const Node* fridge =
+            FirstCell(GamePlayController::Instance().GetItemHoldersContainItem(kFirstFridge), &HasStock);
         co_await Blink(HasOrders() ? fridge : nullptr);
     }
 }
@@ -117,7 +118,8 @@ Routine HintHand::TutorialLoop() const {
 Routine HintHand::IdleLoop() const {
     co_await Seconds(1);
     const GamePlayController& board = GamePlayController::Instance();
-    // WIRE: while (board.NewTaskUIController->BtnFinishAll->IsActive()) co_await Blink(board.NewTaskUIController->BtnFinishAll.Get());
+    // WIRE: while (board.NewTaskUIController->BtnFinishAll->IsActive()) co_await
+    // Blink(board.NewTaskUIController->BtnFinishAll.Get());
     while (Data().CountItemInQueue() > 0) co_await Blink(board.goInQueue.Get());
     const std::optional<int> missing = LowestMissingChain();
     while (missing && HasOrders()) co_await Blink(ReadyMaker(ReturnToItemTypeIDMachine(*missing)));

@@ -65,17 +65,19 @@ private:
 };
 
 void AddSnow(Node& sky) {
-    sky.AddChild("Snow").Anchor(anchor::kTop).At(0, -120).Add<ParticleEffect>(
-        ParticleOptions{.sprite = "snowflake",
-                        .rate = 7,
-                        .prewarms = true,
-                        .area = {1440, 100},
-                        .direction = -90,
-                        .spread = 30,
-                        .speed = {45, 80},
-                        .life = {4, 6},
-                        .scale = {0.4f, 0.85f},
-                        .spin = {-50, 50}});
+    sky.AddChild("Snow")
+        .Anchor(anchor::kTop)
+        .At(0, -120)
+        .Add<ParticleEffect>(ParticleOptions{.sprite = "snowflake",
+                                             .rate = 7,
+                                             .prewarms = true,
+                                             .area = {1440, 100},
+                                             .direction = -90,
+                                             .spread = 30,
+                                             .speed = {45, 80},
+                                             .life = {4, 6},
+                                             .scale = {0.4f, 0.85f},
+                                             .spin = {-50, 50}});
 }
 
 /// Returns the sky, which the counter hangs from.
@@ -119,7 +121,10 @@ GamePlayController& AddGrid(Node& parent) {
     for (int index = 0; index < BoardController::kCellCount; ++index) {
         const Point cell(index);
         ui::AddImage(tiles, index % 2 == 0 ? "cell_light" : "cell_dark").At(PlaceOf(cell));
-        board.itemHoldersContain->AddChild(cell.CellName()).At(PlaceOf(cell)).Sized(Uniform(kCellSize)).Add<ItemHolder>();
+        board.itemHoldersContain->AddChild(cell.CellName())
+            .At(PlaceOf(cell))
+            .Sized(Uniform(kCellSize))
+            .Add<ItemHolder>();
     }
     for (const auto& [status, level] : kLevelLocks) board.goLockLevel.push_back({level, AddLockMarker(grid, status)});
     return board;
@@ -166,11 +171,13 @@ void AddDeveloperButtons(Node& grid, GamePlayState& state) {
         return ui::AddRoundButton(grid, std::move(name), icon).Anchor(anchor::kLeft).At(-24, y).Scaled(0.5f).Hidden();
     };
     state.cheat = add("OpenCheats", "ui_hammer", 70).OnClick(state, [] { Template("CheatController").Instantiate(); });
-    state.goCheatPiggy = add("BTN_CHEAT_PiggyBank", "ui_piggy", -70).OnClick(state, &GamePlayState::BTN_CHEAT_PiggyBank);
+    state.goCheatPiggy =
+        add("BTN_CHEAT_PiggyBank", "ui_piggy", -70).OnClick(state, &GamePlayState::BTN_CHEAT_PiggyBank);
 }
 
 Node& AddOrders(Node& parent, GamePlayController& board, GamePlayState& state) {
-    Node& orders = parent.AddChild("OrdersSlot").Anchor(anchor::kTop).Pivot(anchor::kTop).Sized(kColumnWidth, kOrdersHeight);
+    Node& orders =
+        parent.AddChild("OrdersSlot").Anchor(anchor::kTop).Pivot(anchor::kTop).Sized(kColumnWidth, kOrdersHeight);
     // WIRE: board.NewTaskUIController = the orders strip, built in `orders`
     board.tfInQueue = orders.AddChild("QueueAnchor").Anchor(anchor::kBottomLeft).At(kQueueX, 84).SetActive(false);
 
@@ -178,7 +185,8 @@ Node& AddOrders(Node& parent, GamePlayController& board, GamePlayState& state) {
     shop.Scaled(0.84f).OnClick(state, [] { TopBarController::Instance().OnClickOpenShop(kItemsShop); });
     state.dailyOfferNotification = ui::AddBadge(shop).Named("DailyOfferNotification").Hidden();
 
-    [[maybe_unused]] Node& giftSlot = orders.AddChild("LuckyGiftSlot").Anchor(anchor::kTopRight).At(-76, -56).Sized(130, 130);
+    [[maybe_unused]] Node& giftSlot =
+        orders.AddChild("LuckyGiftSlot").Anchor(anchor::kTopRight).At(-76, -56).Sized(130, 130);
     // WIRE: the lucky gift, built in `giftSlot`
     AddPiggyCounter(orders, state);
     return orders;

@@ -21,7 +21,8 @@ LocalConsent::LocalConsent() {
 }
 
 void LocalConsent::Update(const ConsentRequestParameters& parameters, const Object& owner, Done done) {
-    const bool isTestDevice = parameters.testDeviceIds.empty() || Contains(parameters.testDeviceIds, device::UniqueId());
+    const bool isTestDevice =
+        parameters.testDeviceIds.empty() || Contains(parameters.testDeviceIds, device::UniqueId());
     mustAsk_ = isTestDevice && parameters.debugGeography == ConsentRequestParameters::DebugGeography::EEA &&
                !parameters.tagForUnderAgeOfConsent;
     updated_ = owner.WhileAlive([done = std::move(done)] { done(std::nullopt); });
