@@ -49,7 +49,8 @@ void SampleLevels() {
         ZunoAnalytics::LevelLog(level, start, SampleCohort());
         ZunoAnalytics::LevelLog(level, level == "2_2_1" ? lose : win, SampleCohort());
     }
-    for (const char* level : {"1_1_1", "1_2_1", "1_3_1", "1_4_1", "1_5_1", "1_5_2", "1_5_3", "2_1_1", "2_2_1", "2_2_2"}) {
+    for (const char* level :
+         {"1_1_1", "1_2_1", "1_3_1", "1_4_1", "1_5_1", "1_5_2", "1_5_3", "2_1_1", "2_2_1", "2_2_2"}) {
         for (const LevelTrackingStatus status : {start, win, start, lose, start, quit}) {
             ZunoAnalytics::LevelLogForMiniGame("miniGame1", level, status, SampleCohort(), "n/a");
         }
@@ -205,7 +206,8 @@ void ZunoSample::SampleLeaderboards() {
         if (events.empty()) return;
         const EventData& first = events.front();
         log::Info("Event Leaderboard Season: {}", ToJson(first));
-        ZunoLeaderboadSeason::UpdateScore(*this, first.id, kSampleScore, Logs("Update Score Leaderboard Season Success"));
+        ZunoLeaderboadSeason::UpdateScore(*this, first.id, kSampleScore,
+                                          Logs("Update Score Leaderboard Season Success"));
         ZunoLeaderboadSeason::GetLeaderBoard(*this, first.id, LogsJson(""));
     });
 }

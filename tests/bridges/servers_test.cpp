@@ -82,8 +82,9 @@ TEST_F(ServersTest, TheBackEndsTokenOutlivesTheRunAndIsNowhereInTheClear) {
     EXPECT_EQ(server.Count("/api/auth/login"), 1);
     const Received post = server.Last("/api/user/event");
     EXPECT_EQ(post.headers.at("Authorization"), "Bearer back-end-token");
-    EXPECT_THAT(post.body,
-                HasSubstr(R"("iapType":"0","facebookId":"null","firebaseId":"null","name":"ta_12","value":"tastart"})"));
+    EXPECT_THAT(
+        post.body,
+        HasSubstr(R"("iapType":"0","facebookId":"null","firebaseId":"null","name":"ta_12","value":"tastart"})"));
     EXPECT_THAT(Logged(GameServer::kBackEndToken), IsEmpty());
     for (const auto& file : std::filesystem::directory_iterator(files::InData(""))) {
         EXPECT_THAT(files::Read(file.path()).value_or(""), testing::Not(HasSubstr(GameServer::kBackEndToken))) << file;

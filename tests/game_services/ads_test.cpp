@@ -133,8 +133,11 @@ TEST_F(ZunoAdsTest, ThePreferredSourceServesAndTheOtherStandsIn) {
     auto& outside = manager.node().AddChild("Second").Add<OutsideNetwork>();
     manager.adInhouseController = Ads();
 
-    for (const Case& one : {Case{"0", true, true, 1, 0, 1}, {"1", true, true, 0, 1, 0}, {"1", true, false, 1, 0, 1},
-                            {"0", false, true, 0, 1, 1}, {"1", false, false, 0, 0, 1}}) {
+    for (const Case& one : {Case{"0", true, true, 1, 0, 1},
+                            {"1", true, true, 0, 1, 0},
+                            {"1", true, false, 1, 0, 1},
+                            {"0", false, true, 0, 1, 1},
+                            {"1", false, false, 0, 0, 1}}) {
         for (const bool isVideo : {false, true}) {
             server.On("/api/ads/getAdSource", {one.preferred});
             if (!one.ownIsReady) {

@@ -25,13 +25,28 @@ TEST_F(ZunoAnalyticsTest, ABatchIsTheseBytes) {
     Analytics::LogEvent("b");
     Settle();
 
-    const std::string stamps = "\x92\xA7utcTime\xB2" "639087300000000000" "\x92\xAAsdkVersion\xA7" "1.2.1.1";
+    const std::string stamps =
+        "\x92\xA7utcTime\xB2"
+        "639087300000000000"
+        "\x92\xAAsdkVersion\xA7"
+        "1.2.1.1";
     const Received batch = server.Last(kBatch);
-    EXPECT_EQ(batch.body, "\x92" "\x92\xA1" "a\x93" + stamps + "\x92\xA1n\xA3" "300" "\x92\xA1" "b\x92" + stamps);
+    EXPECT_EQ(batch.body,
+              "\x92"
+              "\x92\xA1"
+              "a\x93" +
+                  stamps +
+                  "\x92\xA1n\xA3"
+                  "300"
+                  "\x92\xA1"
+                  "b\x92" +
+                  stamps);
     EXPECT_EQ(batch.headers.at("Content-Type"), "application/x-msgpack");
     EXPECT_EQ(batch.headers.at("Authorization"), "Bearer services-token");
     EXPECT_THAT(Logged("is null or empty!!"), SizeIs(2));
-    EXPECT_EQ(ToMessagePack(std::vector<EventItem>{{"c"}}), "\x91\x92\xA1" "c\xC0");
+    EXPECT_EQ(ToMessagePack(std::vector<EventItem>{{"c"}}),
+              "\x91\x92\xA1"
+              "c\xC0");
 }
 
 TEST_F(ZunoAnalyticsTest, EachRecordHasItsParametersInTheServersOrder) {
@@ -52,13 +67,14 @@ TEST_F(ZunoAnalyticsTest, EachRecordHasItsParametersInTheServersOrder) {
     const std::string tail = " group=g subGroup=s userType=u";
     EXPECT_THAT(
         Waiting(SendBatch),
-        ElementsAre("level_log currentLevel=12 levelStatus=win duration=0" + tail,
-                    "level_log_for_mini_game gameName=draw mainLevel=7 levelName=2 levelStatus=quit duration=9" + tail,
-                    "task_quest_log targetLevel=3 taskName=t taskPriority=1 status=candone duration=40" + tail,
-                    "ad_impression_log targetLevel=3 adPlatform=Applovin adSource=net adType=video value=0.018829" + tail,
-                    "ads_log targetLevel=3 adType=2 adWhere=shop" + tail + " actionType=3",
-                    "resource_log targetLevel=3 flowType=2 currency=gem source=map sourceDetail=slot amount=1500" + tail,
-                    "time_play_realtime_log duration=59"));
+        ElementsAre(
+            "level_log currentLevel=12 levelStatus=win duration=0" + tail,
+            "level_log_for_mini_game gameName=draw mainLevel=7 levelName=2 levelStatus=quit duration=9" + tail,
+            "task_quest_log targetLevel=3 taskName=t taskPriority=1 status=candone duration=40" + tail,
+            "ad_impression_log targetLevel=3 adPlatform=Applovin adSource=net adType=video value=0.018829" + tail,
+            "ads_log targetLevel=3 adType=2 adWhere=shop" + tail + " actionType=3",
+            "resource_log targetLevel=3 flowType=2 currency=gem source=map sourceDetail=slot amount=1500" + tail,
+            "time_play_realtime_log duration=59"));
     EXPECT_THAT(Waiting(SendNow),
                 ElementsAre("funnel_log funnelName=f actionName=go priority=2" + tail,
                             "counter_log counterType=c" + tail + " mainLevel=7 a=4 b=2",

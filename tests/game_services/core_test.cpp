@@ -42,8 +42,20 @@ TEST_F(ZunoCoreTest, TheLoginBodyIsTheseBytes) {
 
     const Received login = server.Last(kLogin);
     EXPECT_EQ(ToHex(login.body),
-              "9d" "a3617070" "a3646576" "a3312e30" "01" "a2706b" "a7312e322e312e31" "a16e" "a16d" "a848616e6468656c64"
-              "a54f74686572" "a2c3bc" "08" "cd1000");
+              "9d"
+              "a3617070"
+              "a3646576"
+              "a3312e30"
+              "01"
+              "a2706b"
+              "a7312e322e312e31"
+              "a16e"
+              "a16d"
+              "a848616e6468656c64"
+              "a54f74686572"
+              "a2c3bc"
+              "08"
+              "cd1000");
     EXPECT_EQ(login.headers.at("Content-Type"), "application/x-msgpack");
     EXPECT_FALSE(login.headers.contains("Authorization"));
     EXPECT_EQ(Core().UserId, "u1");
@@ -109,8 +121,8 @@ TEST_F(ZunoCoreTest, A401LogsInAgainAndA600AnnouncesMaintenance) {
     ZunoCore::OnApiError().Connect(owner, Note("event"));
     server.On("/ask", Answer::Status(600, R"({"Message": "Back soon"})"));
     Ask();
-    EXPECT_THAT(Heard(),
-                ElementsAre("maintain Back soon", "event " + server.Address() + "/ask 600 Back soon", "error 600 Back soon"));
+    EXPECT_THAT(Heard(), ElementsAre("maintain Back soon", "event " + server.Address() + "/ask 600 Back soon",
+                                     "error 600 Back soon"));
     EXPECT_FALSE(Core().IsLoggedIn());
 }
 
@@ -178,9 +190,10 @@ TEST_F(ZunoCoreTest, TheLoginSetsTheClockAndTheTunablesAndLeaksNoSecret) {
     EXPECT_NEAR(Core().GetServerUtcTime() - DateTime::UtcNow(), 90, 0.001);
     EXPECT_EQ(Constants::Current().LogBatchSize, 10);
     EXPECT_EQ(Constants::Current().DelayTimeSendScore, 5);
-    EXPECT_EQ(server.Last("/api/tester").body,
-              R"({"adjustInfo":null,"ironSourceInfo":null,"maxInfo":null,"admobInfo":null,"facebookInfo":)"
-              R"({"appId":"id","clientToken":"client-secret"},"packageName":"com.fernwick.tallowpine.vaskel","keyhash":""})");
+    EXPECT_EQ(
+        server.Last("/api/tester").body,
+        R"({"adjustInfo":null,"ironSourceInfo":null,"maxInfo":null,"admobInfo":null,"facebookInfo":)"
+        R"({"appId":"id","clientToken":"client-secret"},"packageName":"com.fernwick.tallowpine.vaskel","keyhash":""})");
 
     Away(1);
     Settle();

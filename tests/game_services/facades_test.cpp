@@ -33,7 +33,9 @@ protected:
 };
 
 TEST_F(ZunoFacadesTest, GiftCodes) {
-    const auto redeem = [&](const char* code) { ValidatorGiftCode::RedeemGiftCode(owner, code, Note("gift"), Note("no")); };
+    const auto redeem = [&](const char* code) {
+        ValidatorGiftCode::RedeemGiftCode(owner, code, Note("gift"), Note("no"));
+    };
     for (const char* code : {"   ", "..", "EARLY"}) redeem(code);
     EXPECT_THAT(Heard(), ElementsAre("no giftCode is blank!!", "no Invalid value", "no Zuno is not Init"));
     EXPECT_EQ(server.Count(), 0);
@@ -47,16 +49,25 @@ TEST_F(ZunoFacadesTest, GiftCodes) {
 
 TEST_F(ZunoFacadesTest, TimeUpdatesAndTheProfile) {
     Check("GET /api/time/utctime", [&] { ZunoTime::GetUTCTime(owner, Note("time"), Note("no")); },
-          {{"639087300000000000", "time 2026-03-10T09:00:00"}, {"noon", "no "}, {"-5", "no "}, {"9000000000000000000", "no "}});
-    Check(R"(POST /api/app/getUpdate {"appId":")" + Core().appId + R"(","os":1,"version":"1.0.0","lang":"fr","sdkVersion":"1.2.1.1"})",
+          {{"639087300000000000", "time 2026-03-10T09:00:00"},
+           {"noon", "no "},
+           {"-5", "no "},
+           {"9000000000000000000", "no "}});
+    Check(R"(POST /api/app/getUpdate {"appId":")" + Core().appId +
+              R"(","os":1,"version":"1.0.0","lang":"fr","sdkVersion":"1.2.1.1"})",
           [&] { ZunoApp::GetUpdate(owner, "fr", Note("update"), Note("none"), Note("error")); },
           {{"", "none"}, {R"({"forceUpdate": 1})", R"(update {"forceUpdate":1)"}, {"<html>", "error 200"}});
     Check("GET /api/user/properties?fields=lang,scene",
-          [&] { ZunoUser::GetProperties(owner, {PropertyPreset::lang, PropertyPreset::scene}, Note("text")); },
+          [&] {
+              ZunoUser::GetProperties(owner, {PropertyPreset::lang, PropertyPreset::scene}, Note("text"));
+          },
           {{"{}", "text {}"}});
     Check("GET /api/user/properties?fields=", [&] { ZunoUser::GetProperties(owner, Note("user"), Note("error")); },
-          {{R"({"data": {"a": [1]}})", R"(user {"data":{"a":[1]})"}, {"", "error 200 Not Found Data"}, {"[", "error 200"}});
-    Check("GET /api/user/inviteCount", [&] { ZunoUser::GetInviteCount(owner, Note("n")); }, {{"4", "n 4"}, {"few", ""}});
+          {{R"({"data": {"a": [1]}})", R"(user {"data":{"a":[1]})"},
+           {"", "error 200 Not Found Data"},
+           {"[", "error 200"}});
+    Check("GET /api/user/inviteCount", [&] { ZunoUser::GetInviteCount(owner, Note("n")); },
+          {{"4", "n 4"}, {"few", ""}});
 }
 
 TEST_F(ZunoFacadesTest, OnlyTheLatestWaitingPropertiesAreSentAndBadOnesAreLeftOut) {
@@ -70,14 +81,20 @@ TEST_F(ZunoFacadesTest, OnlyTheLatestWaitingPropertiesAreSentAndBadOnesAreLeftOu
 }
 
 TEST_F(ZunoFacadesTest, Mail) {
-    Check("GET /api/mail/count/all", [&] { ZunoMailBox::GetMailCount(owner, Note("n")); }, {{"7", "n 7"}, {"many", "n 0"}});
+    Check("GET /api/mail/count/all", [&] { ZunoMailBox::GetMailCount(owner, Note("n")); },
+          {{"7", "n 7"}, {"many", "n 0"}});
     Check("GET /api/mail/mailnumber", [&] { ZunoMailBox::GetMailNumber(owner, Note("n"), Note("error")); },
           {{R"({"Normal": 2})", R"(n {"Normal":2)"}, {"", "n null"}, {rubbish, "error 500"}});
     Check("GET /api/mail/all?lang=a%26b", [&] { ZunoMailBox::GetMails(owner, Note("mails"), "a&b", Note("error")); },
-          {{R"([{"id": "z"}, {"id": "a"}])", R"(mails [{"id":"z")"}, {"", "mails []"}, {"{}", "error 500"}, {deep, "error 500"}});
-    Check("GET /api/mail/read/a%2Fb", [&] { ZunoMailBox::ReadMail(owner, "a/b", Note("ok"), Note("error")); }, action);
-    Check("GET /api/mail/processInput/m1?inputValue=a%40b%23",
-          [&] { ZunoMailBox::SubmitInput(owner, "m1", "a@b#", Note("ok"), Note("error")); }, action);
+          {{R"([{"id": "z"}, {"id": "a"}])", R"(mails [{"id":"z")"},
+           {"", "mails []"},
+           {"{}", "error 500"},
+           {deep, "error 500"}});
+    Check(
+        "GET /api/mail/read/a%2Fb", [&] { ZunoMailBox::ReadMail(owner, "a/b", Note("ok"), Note("error")); }, action);
+    Check(
+        "GET /api/mail/processInput/m1?inputValue=a%40b%23",
+        [&] { ZunoMailBox::SubmitInput(owner, "m1", "a@b#", Note("ok"), Note("error")); }, action);
 
     server.Forget();
     ZunoMailBox::ActivatedTriggerPoint(owner, ".", Note("ok"), Note("error"));
@@ -88,12 +105,13 @@ TEST_F(ZunoFacadesTest, Mail) {
 
 TEST_F(ZunoFacadesTest, Rankings) {
     const auto tiers = [note = Note("tiers")](const EventData& event) { note(event.rewards); };
-    Check("GET /api/sdk/ranking/events?rankingType=2&triggerPoint=level%207",
-          [&] { ZunoEventProgress::GetEventData(owner, "level 7", tiers, Note("error")); },
-          {{R"({"rewards": [{"topRange": "11|x", "reward": "r"}]})", R"(tiers [{"fromTop":11,"toTop":0,"reward":"r"}])"},
-           {R"({"rewards": [{"topRange": "11"}]})", "error 500"},
-           {"", ""},
-           {rubbish, "error 500"}});
+    Check(
+        "GET /api/sdk/ranking/events?rankingType=2&triggerPoint=level%207",
+        [&] { ZunoEventProgress::GetEventData(owner, "level 7", tiers, Note("error")); },
+        {{R"({"rewards": [{"topRange": "11|x", "reward": "r"}]})", R"(tiers [{"fromTop":11,"toTop":0,"reward":"r"}])"},
+         {R"({"rewards": [{"topRange": "11"}]})", "error 500"},
+         {"", ""},
+         {rubbish, "error 500"}});
     Check("POST /api/sdk/ranking/leaderboard/e%3F?score=250&rankingType=1",
           [&] { ZunoEventTimeline::UpdateScoreAndGetLeaderBoard(owner, "e?", 250, Note("rows"), Note("error")); },
           {{R"(["i|n|a|5|"])", R"(rows [{"userId":"i","userName":"n","avatar":"a","score":5,"isSelf":true}])"},
@@ -106,8 +124,9 @@ TEST_F(ZunoFacadesTest, Rankings) {
     };
     Check("GET /api/leaderboard/country", [&] { ZunoLeaderboard::GetLeaderBoardInCountry(owner, own, Note("error")); },
           {{R"({"leaderboard": ["|||||1", "|||||2|1", "|||||5000000000|0"]})", "own 5000000000"}, {"", "error 500"}});
-    Check("GET /api/sdk/ranking/claim/e?rankingType=1",
-          [&] { ZunoEventTimeline::ClaimReward(owner, "e", Note("ok"), Note("error")); }, action);
+    Check(
+        "GET /api/sdk/ranking/claim/e?rankingType=1",
+        [&] { ZunoEventTimeline::ClaimReward(owner, "e", Note("ok"), Note("error")); }, action);
     Check(R"(POST /api/leaderboardseason/update {"eventId":"e","score":9})",
           [&] { ZunoLeaderboadSeason::UpdateScore(owner, "e", 9, Note("ok"), Note("error")); }, action);
 }
@@ -123,8 +142,9 @@ TEST_F(ZunoFacadesTest, ProgressScoresAreThrottled) {
 }
 
 TEST_F(ZunoFacadesTest, TheAdServer) {
-    Check("GET /api/ads/config", [&] { ZunoAds::GetConfig(owner, Note("config")); },
-          {{R"({"fileLimitCount": 3})", R"(config {"fileLimitCount":3,)"}, {rubbish, R"(config {"fileLimitCount":60,)"}});
+    Check(
+        "GET /api/ads/config", [&] { ZunoAds::GetConfig(owner, Note("config")); },
+        {{R"({"fileLimitCount": 3})", R"(config {"fileLimitCount":3,)"}, {rubbish, R"(config {"fileLimitCount":60,)"}});
     Check("GET /api/ads/getAdSource?type=3", [&] { ZunoAds::GetAdSource(owner, ZunoAdsType::Square, Note("source")); },
           {{"0", "source 0"}, {"7", "source 1"}, {"", "source 1"}});
 }

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/clock.h"
 #include "stand_ins/local_links.h"
 #include "stand_ins/local_notifications.h"
-#include "engine/core/clock.h"
 #include "tests/support/app_test.h"
 
 namespace plume {
