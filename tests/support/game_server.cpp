@@ -120,7 +120,7 @@ GameServer::GameServer() {
     AddRankings(*this);
     AddAds(*this);
     AddBackEnd(*this);
-    AddGiftCode("WELCOME", R"({"Items": [{"Key": "Gem", "Value": "10"}]})");
+    AddGiftCode("WELCOME", R"({"packs": {"Items": [{"Key": "Gem", "Value": "10"}]}})");
 }
 
 std::string GameServer::SettingsPatch() const {
