@@ -1,4 +1,8 @@
 #include "app/game.h"
+#include "board/cooking/cancel_cook_panel_controller.h"
+#include "board/information/list_item_cook_info_panel_controller.h"
+#include "board/information/list_item_info_panel_controller.h"
+#include "board/information/magic_info_panel_controller.h"
 #include "engine/core/scenes.h"
 #include "foundation/ui/items/flying_items.h"
 #include "foundation/ui/rewards/reward_panel_controller.h"
@@ -13,6 +17,10 @@ void RegisterTemplates() {
     Template::Register("ItemDoneTaskController", &ItemDoneTaskController::Build);
 
     // The board's panels.
+    Template::Register("ListItemInfoPanelController", &ListItemInfoPanelController::Build);
+    Template::Register("ListItemCookInfoPanelController", &ListItemCookInfoPanelController::Build);
+    Template::Register("MagicInfoPanelController", &MagicInfoPanelController::Build);
+    Template::Register("CancelCookPanelController", &CancelCookPanelController::Build);
 
     // Orders and daily tasks.
 

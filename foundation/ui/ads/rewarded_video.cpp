@@ -1,6 +1,7 @@
 #include "foundation/ui/ads/rewarded_video.h"
 
 #include "bridges/ads_controller.h"
+#include "bridges/api_controller.h"
 #include "bridges/firebase_service_controller.h"
 #include "bridges/zuno_controller.h"
 #include "engine/core/clock.h"
@@ -32,6 +33,7 @@ struct Viewing {
     }
 
     void Report() const {
+        if (video.tellsBackEnd) Api().LogAdViewedTracking(AdViewedTracking::Of(video.placement));
         if (!video.reportAs.empty()) GameServices().AdsLogReward(Data().Level(), video.reportAs);
     }
 };

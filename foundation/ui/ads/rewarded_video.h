@@ -18,6 +18,8 @@ struct RewardedVideo {
     std::string reportAs = placement;
     /// Whether the video counts toward the placement's quota and cooldown.
     bool isCounted = true;
+    /// Whether the back end, too, is told of a video that paid.
+    bool tellsBackEnd = false;
 };
 
 /// Shows the video. False, and nothing is called, when none is ready.

@@ -1,5 +1,8 @@
 #include "foundation/ui/hub/ui_controller.h"
 
+#include "board/info_bar/info_detail_controller.h"
+#include "board/information/list_item_cook_info_panel_controller.h"
+#include "board/information/list_item_info_panel_controller.h"
 #include "engine/animation/ease.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
@@ -91,8 +94,11 @@ void UIController::HideAllMainMenuUI(bool /*ignoreTopMenu*/) const {
 void UIController::ShowLisItemByItemTypeID(const std::string& ID) {
     const ItemDataBase* row = Data().GetItemDataBase(ID);
     if (row == nullptr) return;
-    // WIRE: panels: item_chain::IsDish(row->ItemTypeID) ? ListItemCookInfoPanelController::Spawn(ID) :
-    // ListItemInfoPanelController::Spawn(ID)
+    if (item_chain::IsDish(row->ItemTypeID)) {
+        ListItemCookInfoPanelController::Spawn(ID);
+    } else {
+        ListItemInfoPanelController::Spawn(ID);
+    }
 }
 
 void UIController::CountListItem(int amount) {
@@ -100,9 +106,8 @@ void UIController::CountListItem(int amount) {
     log::Debug("countListItem{}", countListItem);
 }
 
-void UIController::OnShowInfo(const ItemPtr& /*record*/) {
-    // WIRE: panels: InfoDetailController::SetUpData(record); add the hub's panel fields (InfoDetailController,
-    // InventoryPanelController, ...)
+void UIController::OnShowInfo(const ItemPtr& record) const {
+    if (InfoDetailController) InfoDetailController->SetUpData(record);
 }
 
 void UIController::ShowBuyEnergy() {

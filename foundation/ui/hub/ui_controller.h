@@ -9,6 +9,9 @@
 
 namespace plume {
 
+class InfoDetailController;
+class InventoryPanelController;
+
 /// The hub of the restaurant's or the board's interface. It routes item information, grants rewards and flies them to
 /// where they went, slides the screen's regions in and out, and paces the timed offers.
 class UIController : public SingleInstance<UIController> {
@@ -19,6 +22,9 @@ public:
     Ref<Animator> AniBotLeft;
     Ref<Animator> AniTopRight;
     Ref<Animator> AniLeft;
+    /// On the board only.
+    Ref<plume::InfoDetailController> InfoDetailController;
+    Ref<plume::InventoryPanelController> InventoryPanelController;
     /// Where items fly to: the reward queue on the board, the Play button in the restaurant.
     Ref<Node> tfInQueue;
     Ref<Node> goBtnPlay;
@@ -53,7 +59,7 @@ public:
     void ShowLisItemByItemTypeID(const std::string& ID);
     void CountListItem(int amount);
     /// Shows the item in the board's info bar.
-    void OnShowInfo(const ItemPtr& record);
+    void OnShowInfo(const ItemPtr& record) const;
     static void ShowBuyEnergy();
     static void ShowDiscoveryReward(const std::string& ItemID, int Level);
 

@@ -1,0 +1,19 @@
+#include "board/information/item_texts.h"
+
+#include "engine/text/localization.h"
+#include "foundation/data/data_controller.h"
+
+namespace plume {
+
+std::string ItemTitle(const ItemDataBase& row) {
+    std::string name = Translate("name_" + row.ID);
+    if (Data().GetCurrentUnlockItemLevel(row.ItemTypeID) <= 1) return name;
+    return fmt::format("{} <color=#BC9072>({} {})</color>", name, Translate("txt_info_level"), row.ItemLevel);
+}
+
+std::string ItemDescription(std::string_view id) {
+    const std::string key = fmt::format("des_{}", id);
+    return localization::HasText(key) ? Translate(key) : "";
+}
+
+}  // namespace plume

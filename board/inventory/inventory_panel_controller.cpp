@@ -1,0 +1,95 @@
+#include "board/inventory/inventory_panel_controller.h"
+
+#include "board/inventory/inventory_item_controller.h"
+#include "board/screen/game_play_controller.h"
+#include "engine/animation/tween.h"
+#include "foundation/data/currency.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/data/table_text.h"
+#include "foundation/data/tool_helper.h"
+#include "foundation/messaging/message_manager.h"
+#include "foundation/ui/offers.h"
+#include "widgets/sounds.h"
+
+namespace plume {
+namespace {
+
+constexpr int kShopFromLevel = 5;
+constexpr float kNoticeFadeSeconds = 0.5f;
+
+}  // namespace
+
+void InventoryPanelController::OnCreate() {
+    Data().inventorySlotAdded.Connect(*this, [this] { SetUpData(); });
+}
+
+void InventoryPanelController::OnShow() {
+    Data().inventoryShow = true;
+    textNoti->alpha = 0;
+    popup->Show();
+    SetUpData();
+    // WIRE: shop: while the starter offer runs (IsStarterPackActive, GetActivePack), show its strip under the frame,
+    // play its "Appear" and lift popup->frame by 160; OnHide plays its "Disappear"
+}
+
+void InventoryPanelController::OnHide() const {
+    Data().inventoryShow = false;
+    popup->Hide();
+}
+
+void InventoryPanelController::SetUpData() {
+    TaskContent->DestroyChildren();
+    inventoryItemControllers.clear();
+
+    const GameData& data = Data().GetGameData();
+    for (const ItemPtr& stored : data.IIDInInventory) {
+        auto& cell = InventoryItemController::Spawn(*TaskContent);
+        cell.SetUpData(stored);
+        inventoryItemControllers.emplace_back(cell);
+    }
+    for (auto slot = std::ssize(data.IIDInInventory); slot < data.InventorySlot; ++slot) AddEmptyCell();
+    if (data.InventorySlot < kMostSlots) {
+        BuySlotCost = TableText::BuiltIn("Buy_Slot").As<std::vector<int>>().at(std::max(data.InventorySlot, 0));
+        InventoryItemBuySlotController::Spawn(*TaskContent, BuySlotCost);
+    }
+    if (data.InventorySlot <= kMostSlotsForPack) InventoryItemIAPSlotController::Spawn(*TaskContent);
+
+    txtSlots->SetText(fmt::format("{}/{}", data.IIDInInventory.size(), data.InventorySlot));
+    FitRows();
+}
+
+bool InventoryPanelController::OnItemClick(const ItemPtr& iid) const {
+    GamePlayController& board = GamePlayController::Instance();
+    IHolder* cell = board.GetRandomEmptyItemHolder();
+    if (cell == nullptr) return false;
+    iid->Point = cell->GetPoint();
+    Data().RemoveItemInventory(iid);
+
+    // Nothing recharges while it is stored.
+    const double stored = ToolHelper::ConvertToUnixTimeNow() - iid->InInventoryTimeStamp;
+    if (iid->DropItemTimeStamp != 0) iid->DropItemTimeStamp += stored;
+    if (iid->SubTypeDropTimeStamp != 0) iid->SubTypeDropTimeStamp += stored;
+
+    board.SpawnItemController(iid, *cell, BtnInventory->CanvasPosition());
+    Bus().Send(LarkMessageType::OnItemSpawned, iid->ID, ITEM_STATUS::NONE);
+    ui::PlaySound("sfx_spawn_manual");
+    return true;
+}
+
+void InventoryPanelController::OnBuySlot() {
+    GameData& data = Data().GetGameData();
+    if (data.InventorySlot >= kMostSlots) return;
+    if (Data().Gem() < BuySlotCost) {
+        // WIRE: shop: a running starter offer opens below this level too
+        if (Data().Level() >= kShopFromLevel) return OfferGems();
+        tween::Fade(*textNoti, 1, kNoticeFadeSeconds);
+        return;
+    }
+    ++data.InventorySlot;
+    Spend(Currency::Gem, BuySlotCost, "spend_inventory", "gem_spend_inventory");
+    Bus().Send(LarkMessageType::OnDataChange);
+    SetUpData();
+    ui::PlaySound("sfx_collect_gems");
+}
+
+}  // namespace plume
