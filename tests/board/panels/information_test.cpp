@@ -1,0 +1,100 @@
+#include "board/information/list_item_info_panel_controller.h"
+#include "foundation/ui/hub/ui_controller.h"
+#include "foundation/ui/items/display_item.h"
+#include "tests/board/panels/panel_test.h"
+
+namespace plume {
+namespace {
+
+class Information : public PanelTest {
+protected:
+    void Ask(const std::string& id) {
+        UIController::Instance().ShowLisItemByItemTypeID(id);
+        Wait(0.6);
+    }
+    /// The ids of the cells on a visible node.
+    std::string CellsOf(const std::string& target) const {
+        std::string ids;
+        for (const DisplayItem* cell : Find(target)->GetAllInChildren<DisplayItem>()) ids += cell->Id + " ";
+        return ids;
+    }
+
+    void DropMagic(const std::string& magic, bool onCrowdedBoard = false) {
+        OpenBoard([&](GameData& data) {
+            PutItem(data, "5_1_4", kHere);
+            PutItem(data, magic, kThere);
+            if (!onCrowdedBoard) return;
+            FillBoard(data);
+            data.IIDOnBoard.pop_back();
+        });
+        Drag({kThere.CellName(), kHere.CellName()});
+    }
+};
+
+TEST_F(Information, AChainHidesTheLevelsNotYetReachedButForTheOneAskedAbout) {
+    OpenBoard([](GameData& data) { data.CurrentUnlockItemLevel = {{"7", "2"}}; });
+    Ask("7_1_4");
+    EXPECT_EQ(CellsOf("TaskContent"), "7_1_1 7_1_2 QuestionMask 7_1_4 QuestionMask ");
+    EXPECT_EQ(CellsOf("Source"), "4_2_4 ");
+
+    Press("BTN_InfoClick#2");
+    EXPECT_EQ(CellsOf("ListItemCookInfoPanelController"), "7_1_2 8_8_4 9_1_2 ");
+    EXPECT_EQ(UIController::Instance().countListItem, 2);
+    Press("OnHide#2");
+    Press("OnHide");
+    EXPECT_EQ(UIController::Instance().countListItem, 0);
+}
+
+TEST_F(Information, EveryItemHasItsPicturesAndTexts) {
+    OpenBoard([](GameData& /*data*/) {});
+    for (const ItemDataBase& row : Data().ItemDataBases()) {
+        UIController::Instance().ShowLisItemByItemTypeID(row.ID);
+        auto* panel = FindByType<InformationPopup>();
+        ASSERT_NE(panel, nullptr) << row.ID;
+        EXPECT_FALSE(panel->node().GetAllInChildren<DisplayItem>().empty()) << row.ID;
+        panel->OnHide();
+        panel->node().Destroy();
+        Frames();
+    }
+}
+
+TEST_F(Information, AQuickAnswerToTheMagicDoesNotFreezeTheGame) {
+    DropMagic("212_9_1");
+    Wait(0.25);
+    Press("BTN_OnClickConfirm");
+    EXPECT_EQ(Time().TimeScale(), 1);
+    EXPECT_EQ(Data().CountItem("5_1_5"), 1);
+    EXPECT_EQ(Data().CountItem("5_1_4") + Data().CountItem("212_9_1"), 0);
+}
+
+TEST_F(Information, MagicWithoutRoomWaitsToBeCancelled) {
+    DropMagic("214_9_1", true);
+    Wait(1);
+    Press("BTN_OnClickConfirm");
+    EXPECT_TRUE(SeesText("enough room"));
+    EXPECT_EQ(Time().TimeScale(), 0);
+
+    Press("BTN_OnClickCancel");
+    EXPECT_EQ(Time().TimeScale(), 1);
+    EXPECT_EQ(Data().CountItem("5_1_4") + Data().CountItem("214_9_1"), 2);
+}
+
+using InformationShots = Information;
+
+TEST_F(InformationShots, EveryPanel) {
+    DropMagic("214_9_1", true);
+    Wait(1);
+    Press("BTN_OnClickConfirm");
+    Shoot("magic");
+    Press("BTN_OnClickCancel");
+
+    Save().CurrentUnlockItemLevel = {{"1", "6"}, {"22", "4"}};
+    for (const std::string id : {"1_2_5", "22_8_4", "107_6_1", "213_9_1", "23_1_3"}) {
+        Ask(id);
+        Shoot("information_" + id);
+        Press("OnHide");
+    }
+}
+
+}  // namespace
+}  // namespace plume
