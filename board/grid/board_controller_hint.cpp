@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "board/cooking/cook_tut_controller.h"
 #include "board/grid/board_controller.h"
-// WIRE: #include "board/cooking/cook_tut_controller.h"
 #include "board/screen/tutorial_markers.h"
 #include "engine/data/lists.h"
 #include "engine/input/input.h"
@@ -76,8 +76,7 @@ void BoardController::CheckCanMerge() {
     if (!IsHinted(*best->moved) || !IsHinted(*best->target)) KillCanMergeAnimation();
     icCanMerge1 = best->moved;
     icCanMerge2 = best->target;
-    // WIRE: if (best->moved->GetIngameItemData()->ID == cooking_lesson::kStove && FindByType<CookTutController>())
-    // return;
+    if (best->moved->GetIngameItemData()->ID == cooking_lesson::kStove && FindByType<CookTutController>()) return;
 
     const auto placeOf = [](const IItem* item) { return item->GetTransform().Parent()->CanvasPosition(); };
     const Vec2 direction = (placeOf(best->target) - placeOf(best->moved)).Normalized();

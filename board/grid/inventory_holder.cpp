@@ -1,6 +1,6 @@
 #include "board/grid/inventory_holder.h"
 
-// WIRE: #include "board/inventory/inventory_panel_controller.h"
+#include "board/inventory/inventory_panel_controller.h"
 #include "board/items/item_controller.h"
 #include "board/screen/game_play_controller.h"
 #include "board/screen/game_play_state.h"
@@ -49,7 +49,7 @@ void InventoryHolder::ShowAccepted() const {
 }
 
 void InventoryHolder::OnPointerClick() const {
-    // WIRE: if (CanClick) InventoryPanelController OnShow
+    if (CanClick) ipc->OnShow();
 }
 
 }  // namespace plume

@@ -5,6 +5,7 @@
 #include "board/cooking/ui_item_cook_controller.h"
 #include "board/info_bar/info_bar_rules.h"
 #include "board/information/item_texts.h"
+#include "board/screen/tutorial_markers.h"
 #include "bridges/ads_controller.h"
 #include "bridges/firebase_service_controller.h"
 #include "foundation/data/data_controller.h"
@@ -18,9 +19,6 @@ namespace plume {
 using namespace info_bar;
 
 namespace {
-
-constexpr const char* kBubbleTutorial = "tutorialDoubBubble";
-constexpr const char* kRechargeTutorial = "tutorialRecharge";
 
 constexpr int kLuckyGiftPrice = 5;
 constexpr int kCobwebPriceFactor = 7;
@@ -38,7 +36,7 @@ bool CanShowAds(std::string_view placement) {
 
 /// Videos for bubbles and recharges start once the player has been shown how recharging works.
 bool HasVideoFor(std::string_view placement) {
-    return Data().IsDoneTutorial(kRechargeTutorial) && CanShowAds(placement) && !Ads().HasCooldown(placement);
+    return Data().IsDoneTutorial(board_tutorial::kRecharge) && CanShowAds(placement) && !Ads().HasCooldown(placement);
 }
 
 void ReportVideoOffered(std::string_view placement) {
@@ -143,7 +141,7 @@ void InfoDetailController::ShowLuckyGift() {
 }
 
 std::string InfoDetailController::ShowBubble() {
-    const bool isFirst = !Data().IsDoneTutorial(kBubbleTutorial);
+    const bool isFirst = !Data().IsDoneTutorial(board_tutorial::kBubble);
     if (isFirst) isDoingTut = true;
     UnlockCost = isFirst ? 0 : idb->Cost;
     txtUnlockCost->SetText(PriceText(UnlockCost));
@@ -233,14 +231,14 @@ void InfoDetailController::OfferSaleOrRemoval() {
 
 void InfoDetailController::GateSpeedUp() {
     const bool isOpen = Data().Level() >= kSpeedUpFromLevel;
-    if (isOpen && Data().IsDoneTutorial(kRechargeTutorial)) return;
+    if (isOpen && Data().IsDoneTutorial(board_tutorial::kRecharge)) return;
     if (!isOpen || !TeachesRecharge(iid->ID)) {
         SetActiveBtnRechargeOrSpeedUp(false);
         return;
     }
     ShowSpeedUpPrice(0);
     isDoingTut = true;
-    StartTutorialOnce(kRechargeTutorial);
+    StartTutorialOnce(board_tutorial::kRecharge);
 }
 
 void InfoDetailController::SetActiveBtnRechargeOrSpeedUp(bool active) {

@@ -1,5 +1,6 @@
 // What time does to an item: stock, bubbles and cooking.
 
+#include "board/cooking/recipes.h"
 #include "board/grid/board_controller.h"
 #include "board/items/base_item_controller.h"
 #include "board/items/bubble_flags.h"
@@ -19,15 +20,6 @@ constexpr int kLastTapMeLevel = 5;
 
 bool IsCooking(const IngameItemData& record) {
     return record.CookItemTimeStamp > 0 && record.CookItemTimeMax >= record.CookItemTimeStamp;
-}
-
-/// The time of the last recipe for the ingredient, or else of the first.
-int CookingSeconds(const ItemDataBase& appliance, const std::string& ingredient) {
-    int seconds = appliance.CookingTime.empty() ? 0 : appliance.CookingTime.front().Time;
-    for (const CookingTime& recipe : appliance.CookingTime) {
-        if (recipe.FoodId == ingredient) seconds = recipe.Time;
-    }
-    return seconds;
 }
 
 }  // namespace
@@ -136,7 +128,7 @@ void BaseItemController::StartCookingCountdown() {
 
 Routine BaseItemController::CountdownProcess() {
     const ItemPtr record = itemData;
-    const int seconds = CookingSeconds(*itemDataBase, record->strItemCookHolder);
+    const int seconds = RecipeFor(*itemDataBase, record->strItemCookHolder).Time;
     while (IsCooking(*record)) {
         const double left = record->CookItemTimeMax - Timer().GetUnixTimeStampNow();
         Effects().ShowProcess(seconds > 0 ? static_cast<float>(left / seconds) : 0, false);

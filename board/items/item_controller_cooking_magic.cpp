@@ -1,9 +1,9 @@
 // The two drops that neither move nor merge: an ingredient into an appliance, and a magic item onto its target.
 
 #include "board/grid/board_controller.h"
+#include "board/information/magic_info_panel_controller.h"
 #include "board/items/item_controller.h"
 #include "board/items/item_layout.h"
-// WIRE: #include "board/information/magic_info_panel_controller.h"
 #include "engine/data/lists.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/messaging/message_manager.h"
@@ -41,11 +41,11 @@ bool ItemController::FitsMagic(const IItem& target) const {
            BoardController::HasLevelForMagic(target.GetItemDataBase(), itemDataBase->ItemTypeID);
 }
 
-void ItemController::OnMagic([[maybe_unused]] const IItem& target) {
+void ItemController::OnMagic(const IItem& target) {
     // It floats where it was let go until the panel answers, but behind the panel.
     node().sortingOrder = ui::order::kHud;
-    // WIRE: const ItemPtr source = target.GetIngameItemData();
-    // WIRE: MagicInfoPanelController::Spawn(source->ID, itemData->ID, source->InstanceID, itemData->InstanceID, *this);
+    const ItemPtr source = target.GetIngameItemData();
+    MagicInfoPanelController::Spawn(source->ID, itemData->ID, source->InstanceID, itemData->InstanceID, *this);
 }
 
 void ItemController::OnConfirmMagic(const std::vector<std::string>& strItemResult) {

@@ -1,7 +1,7 @@
 // The first tap selects an item; the second uses it.
 
-// WIRE: #include "board/cooking/ui_item_cook_controller.h"
-// WIRE: #include "board/info_bar/info_detail_controller.h"
+#include "board/cooking/ui_item_cook_controller.h"
+#include "board/info_bar/info_detail_controller.h"
 #include "board/items/item_controller.h"
 #include "board/items/level_locks.h"
 #include "board/screen/game_play_controller.h"
@@ -97,7 +97,7 @@ void ItemController::TapProducer() {
     Effects().Flash(ITEM_EFFECT::goRecharging);
     CheckCanDropItem();
     const GamePlayController& board = GamePlayController::Instance();
-    // WIRE: board.infoBar->DoEffectBtnRecharge();
+    board.infoBar->DoEffectBtnRecharge();
     if (Data().IsDoneTutorial(board_tutorial::kRecharge)) board.CheckShowOfferHourglass();
 }
 
@@ -132,9 +132,9 @@ bool ItemController::PayForDrop() {
 
 void ItemController::CollectDish() {
     if (!CheckEmptySlotOnBoard()) return;
-    // WIRE: UIItemCookController& panel = UIItemCookController::Instance();
-    // WIRE: panel.SetupDataOrd(itemData);
-    // WIRE: panel.OnSkip();
+    UIItemCookController& panel = UIItemCookController::Instance();
+    panel.SetupDataOrd(itemData);
+    panel.OnSkip();
 }
 
 bool ItemController::CheckEmptySlotOnBoard() {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "board/grid/inventory_holder.h"
-// WIRE: #include "board/info_bar/info_detail_controller.h"
+#include "board/info_bar/info_detail_controller.h"
 #include "board/items/bubble_flags.h"
-// WIRE: #include "board/queue/item_in_queue_controller.h"
+#include "board/queue/item_in_queue_controller.h"
 #include "board/screen/tutorial_markers.h"
 #include "board/screen/user_properties.h"
 #include "bridges/firebase_service_controller.h"
@@ -173,10 +173,10 @@ void GamePlayController::SetUnlockLevel(int level) const {
 }
 
 void GamePlayController::InitInQueueItem() {
-    // WIRE: if (goInQueue) return goInQueue->Get<ItemInQueueController>()->UpDateNumber();
+    if (goInQueue) return goInQueue->Get<ItemInQueueController>()->UpDateNumber();
     const std::vector<ItemPtr>& queue = Data().GetGameData().ListItemInQueue;
     tfInQueue->SetActive(!queue.empty());
-    // WIRE: if (!queue.empty()) goInQueue = ItemInQueueController::Spawn(*tfInQueue, queue.front()).node();
+    if (!queue.empty()) goInQueue = ItemInQueueController::Spawn(*tfInQueue, queue.front()).node();
 }
 
 void GamePlayController::OnTick() {
@@ -195,12 +195,12 @@ void GamePlayController::OnTick() {
     CheckItemDoCanMergeAnimation();
 }
 
-void GamePlayController::OnShowInfo([[maybe_unused]] const ItemPtr& record) {
-    // WIRE: infoBar->SetUpData(record);
+void GamePlayController::OnShowInfo(const ItemPtr& record) {
+    infoBar->SetUpData(record);
 }
 
-void GamePlayController::OnReShowInfo([[maybe_unused]] const ItemPtr& record) {
-    // WIRE: infoBar->ReSetUpData(record);
+void GamePlayController::OnReShowInfo(const ItemPtr& record) {
+    infoBar->ReSetUpData(record);
 }
 
 IItem* GamePlayController::SpawnItemController(ItemPtr record, IHolder& cell, Vec2 position) {
@@ -208,7 +208,7 @@ IItem* GamePlayController::SpawnItemController(ItemPtr record, IHolder& cell, Ve
     StartTutorialsFor(*record);
     Bus().Send(LarkMessageType::OnItemOnBoardChange);
     if (Data().Level() <= kLastQueueHandLevel && goInQueue && !HasEmptyCell()) {
-        // WIRE: goInQueue->Get<ItemInQueueController>()->SetHandTutOff();
+        goInQueue->Get<ItemInQueueController>()->SetHandTutOff();
     }
     return item;
 }

@@ -2,8 +2,11 @@
 
 #include "board/grid/inventory_holder.h"
 #include "board/grid/item_holder.h"
+#include "board/info_bar/info_detail_controller.h"
+#include "board/inventory/inventory_panel_controller.h"
 #include "board/items/item_layout.h"
 #include "board/items/level_locks.h"
+#include "board/queue/ingame_lucky_gift.h"
 #include "board/screen/game_play_controller.h"
 #include "board/screen/game_play_state.h"
 #include "board/screen/hint_hand.h"
@@ -145,8 +148,8 @@ Node& AddInventoryButton(Node& bar) {
 
 void AddBottomBar(Node& parent, GamePlayController& board, GamePlayState& state) {
     Node& bar = parent.AddChild("BottomBar").Anchor(anchor::kBottom).At(0, kBottomBarHeight / 2);
-    [[maybe_unused]] Node& infoBarSlot = bar.AddChild("InfoBarSlot").Sized(kInfoBarSize);
-    // WIRE: board.infoBar = BuildInfoBar(infoBarSlot);
+    Node& infoBarSlot = bar.AddChild("InfoBarSlot").Sized(kInfoBarSize);
+    board.infoBar = BuildInfoBar(infoBarSlot);
     board.BtnInventory = AddInventoryButton(bar);
     const auto home =
         ui::AddTileButton(bar, "OnClickMenuBtn", {.hue = ui::Hue::Blue, .icon = "ui_home", .size = kTileButtonSize})
@@ -185,9 +188,8 @@ Node& AddOrders(Node& parent, GamePlayController& board, GamePlayState& state) {
     shop.Scaled(0.84f).OnClick(state, [] { TopBarController::Instance().OnClickOpenShop(kItemsShop); });
     state.dailyOfferNotification = ui::AddBadge(shop).Named("DailyOfferNotification").Hidden();
 
-    [[maybe_unused]] Node& giftSlot =
-        orders.AddChild("LuckyGiftSlot").Anchor(anchor::kTopRight).At(-76, -56).Sized(130, 130);
-    // WIRE: the lucky gift, built in `giftSlot`
+    Node& giftSlot = orders.AddChild("LuckyGiftSlot").Anchor(anchor::kTopRight).At(-76, -56).Sized(130, 130);
+    BuildLuckyGift(giftSlot);
     AddPiggyCounter(orders, state);
     return orders;
 }
@@ -227,6 +229,9 @@ void BuildMergeScene(Node& scene) {
 
     hub.GridObject = board.node();
     hub.tfInQueue = board.tfInQueue;
+    hub.InfoDetailController = board.infoBar;
+    hub.InventoryPanelController = InventoryPanelController::Build(scene, *board.BtnInventory);
+    board.BtnInventory->Get<InventoryHolder>()->ipc = hub.InventoryPanelController;
 }
 
 }  // namespace plume
