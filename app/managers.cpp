@@ -6,6 +6,7 @@
 #include "foundation/tools/pool/smart_pool.h"
 #include "foundation/ui/behaviours/main_thread_jobs.h"
 #include "foundation/ui/sound/audio_controller.h"
+#include "minigames/mini_game_controller.h"
 
 namespace plume {
 
@@ -16,6 +17,7 @@ void AddManagers() {
     managers.AddChild("MainThreadJobs").Add<MainThreadJobs>();
     managers.AddChild("UMPManager").Add<UMPManager>();
     Ads().node().AddChild("IronSourceAdsController").Add<IronSourceAdsController>();
+    managers.AddChild("MiniGameController").Add<MiniGameController>();
     Wake(managers);
 }
 

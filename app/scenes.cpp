@@ -3,6 +3,8 @@
 #include "app/game.h"
 #include "board/screen/merge_scene.h"
 #include "foundation/ui/loading/loading_scenes.h"
+#include "minigames/drawing/draw_game_controller.h"
+#include "minigames/matching/match_game_controller.h"
 
 namespace plume {
 
@@ -16,8 +18,8 @@ void RegisterScenes() {
 
     scenes::Register("Merge", BuildMergeScene);
 
-    scenes::Register("DrawScene", [](Node& /*scene*/) {});
-    scenes::Register("EmojiScene", [](Node& /*scene*/) {});
+    scenes::Register("DrawScene", DrawGameController::BuildScene);
+    scenes::Register("EmojiScene", EmojiGameController::BuildScene);
 }
 
 }  // namespace plume

@@ -6,6 +6,7 @@
 #include "engine/core/scenes.h"
 #include "foundation/ui/items/flying_items.h"
 #include "foundation/ui/rewards/reward_panel_controller.h"
+#include "minigames/hub/mini_game_panel_controller.h"
 #include "restaurant/discovery/discovery_rewards_panel.h"
 
 namespace plume {
@@ -35,6 +36,7 @@ void RegisterTemplates() {
     // Settings and services.
 
     // Mini-games.
+    Template::Register("MiniGamePanelController", &MiniGamePanelController::Build);
 }
 
 }  // namespace plume

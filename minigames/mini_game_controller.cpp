@@ -117,7 +117,8 @@ void MiniGameController::SetClaimChallengeReward(std::string_view name) {
 }
 
 void MiniGameUIController::OnStart() {
-    const bool hasFinishedThatLevel = Data().Level() == kLevelBeforeMiniGames && Data().GetGameData().CurrentTasks.empty();
+    const bool hasFinishedThatLevel =
+        Data().Level() == kLevelBeforeMiniGames && Data().GetGameData().CurrentTasks.empty();
     goBtnMiniGame->SetActive(Data().Level() > kLevelBeforeMiniGames || hasFinishedThatLevel);
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 /// Over the instruction, so that the finished puzzle stays in view.
 Node& AddResultPanel(Node& parent, std::string name, std::string_view icon, const char* key, Color color) {
-    Node& panel = ui::AddImage(parent, "panel").Named(std::move(name)).Sized(900, 230).Anchor(anchor::kTop).At(0, -290).Scaled(0);
+    Node& panel =
+        ui::AddImage(parent, "panel").Named(std::move(name)).Sized(900, 230).Anchor(anchor::kTop).At(0, -290).Scaled(0);
     ui::AddIconLabel(panel, icon, Localized(key), ui::kHeading.Size(76).Colored(color), {780, 150}).At(0, 6);
     return panel;
 }
@@ -31,7 +32,9 @@ void AddMiniGameFrame(MiniGameScreen& screen, const Text& instruction) {
     ui::AddLabel(note, instruction, ui::kBody.Size(42)).Stretch({36, 14, 36, 22});
 
     screen.goLose = AddResultPanel(hud, "Lost", "ui_refresh", "mini_lose", ui::kRed);
-    screen.goWin = AddResultPanel(hud, "Won", selection.PictureOf(selection.currentTypeOfMiniGame, selection.currentLevel), "mini_win", ui::kGreen);
+    screen.goWin =
+        AddResultPanel(hud, "Won", selection.PictureOf(selection.currentTypeOfMiniGame, selection.currentLevel),
+                       "mini_win", ui::kGreen);
     AddConfetti(screen.goWin->SetActive(false));
     screen.goNextLevel = ui::AddButton(hud, "OnClick_NextLevel", {.text = Localized("mini_next"), .size = {460, 150}})
                              .Anchor(anchor::kBottom)

@@ -17,7 +17,8 @@ TableText TableOf(std::string_view name, TypeOfMiniGame list) {
 
 std::optional<MiniLevelData::Levels> MiniLevelData::ParseName() const {
     const std::vector<std::string> parts = Split(name, '_');
-    const bool isCard = (type == MiniLevelType::emoji || type == MiniLevelType::draw) && parts.size() == 2 && parts[0] == "lvl";
+    const bool isCard =
+        (type == MiniLevelType::emoji || type == MiniLevelType::draw) && parts.size() == 2 && parts[0] == "lvl";
     const bool isBox = type == MiniLevelType::reward && parts.size() == 3;
     if (!isCard && !isBox) return std::nullopt;
     const Levels levels{ParseInt(parts[1]).value_or(0), ParseInt(parts.back()).value_or(0)};

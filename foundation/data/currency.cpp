@@ -36,6 +36,13 @@ std::string_view RewardKey(Currency currency) {
     return FactsOf(currency).rewardKey;
 }
 
+std::optional<Currency> CurrencyNamed(std::string_view key) {
+    for (const Currency currency : {Currency::Coin, Currency::Gem, Currency::Energy}) {
+        if (key == RewardKey(currency)) return currency;
+    }
+    return std::nullopt;
+}
+
 std::string_view ReportName(Currency currency) {
     return FactsOf(currency).reportName;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace plume {
@@ -8,6 +9,8 @@ enum class Currency { Coin, Gem, Energy };
 
 /// Its key in a reward list: "Coin", "Gem" or "Energy".
 std::string_view RewardKey(Currency currency);
+/// The currency that a reward key stands for; nothing for an item id.
+std::optional<Currency> CurrencyNamed(std::string_view key);
 /// Its name in reports: "coin", "gem" or "energy".
 std::string_view ReportName(Currency currency);
 int Balance(Currency currency);

@@ -77,7 +77,8 @@ PathReader& DrawGameController::BuildFigure(Node& parent, const Figure& figure) 
 void DrawGameController::BuildScene(Node& scene) {
     ui::AddImage(scene, "mini_baking_table").Stretch()->fit = Image::Fit::Cover;
     ui::AddImage(scene, "mini_tray").Sized(1060, 1200).At(0, -20);
-    scene.Add<ThemeChanger>().themes = {{Color::Hex(0xF2564F)}, {Color::Hex(0x3FB55A)}, {Color::Hex(0x9A5FE0)}, {Color::Hex(0xF06FAE)}};
+    scene.Add<ThemeChanger>().themes = {
+        {Color::Hex(0xF2564F)}, {Color::Hex(0x3FB55A)}, {Color::Hex(0x9A5FE0)}, {Color::Hex(0xF06FAE)}};
     AddMiniGameFrame(scene.Add<DrawGameController>(), Localized("mini_draw_instruction"));
 }
 

@@ -28,13 +28,16 @@ void WaysUI::changeColor(const Collider& dot) {
 }
 
 size_t WaysUI::NearestPoint(Vec2 canvasPoint) const {
-    const auto distance = [finger = node().ToLocal(canvasPoint)](Vec2 point) { return (point - finger).SquaredLength(); };
+    const auto distance = [finger = node().ToLocal(canvasPoint)](Vec2 point) {
+        return (point - finger).SquaredLength();
+    };
     return static_cast<size_t>(std::ranges::min_element(listVecPoint, {}, distance) - listVecPoint.begin());
 }
 
 void WaysUI::TraceTo(size_t point, bool fromLastPoint) const {
     const auto reached = listVecPoint.begin() + static_cast<ptrdiff_t>(point);
-    lineCustom->points.assign(fromLastPoint ? reached : listVecPoint.begin(), fromLastPoint ? listVecPoint.end() : reached + 1);
+    lineCustom->points.assign(fromLastPoint ? reached : listVecPoint.begin(),
+                              fromLastPoint ? listVecPoint.end() : reached + 1);
 }
 
 void WaysUI::ClearTrace() const {

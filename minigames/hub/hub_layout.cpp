@@ -11,7 +11,8 @@ constexpr Vec2 kCardButton{228, 104};
 constexpr float kButtonLine = -130;
 constexpr float kPictureLine = 30;
 
-ui::Built<ui::GlossyButton> AddCardButton(Node& group, std::string name, ui::Hue hue, const char* key, std::string_view icon = "") {
+ui::Built<ui::GlossyButton> AddCardButton(Node& group, std::string name, ui::Hue hue, const char* key,
+                                          std::string_view icon = "") {
     return ui::AddButton(group, std::move(name), {hue, Localized(key), icon, kCardButton}).At(0, kButtonLine);
 }
 
@@ -34,7 +35,8 @@ void AddLevelView(MiniGameItemController& item) {
     item.goClear = ui::AddImage(window, "tick").Sized(68).Anchor(anchor::kBottomRight).At(-24, 26);
 
     item.btnGray = AddGreyButton(group, "mini_play");
-    item.btnPlay = AddCardButton(group, "OnClick_Play", ui::Hue::Green, "mini_play").OnClick(item, &MiniGameItemController::OnClick_Play);
+    item.btnPlay = AddCardButton(group, "OnClick_Play", ui::Hue::Green, "mini_play")
+                       .OnClick(item, &MiniGameItemController::OnClick_Play);
     item.btnWatchAdsToReplay = AddCardButton(group, "OnClick_PlayWithAds", ui::Hue::Blue, "mini_replay", "ui_video")
                                    .OnClick(item, &MiniGameItemController::OnClick_PlayWithAds);
 }
@@ -79,7 +81,8 @@ Node& MiniGameItemController::Build(Node& parent) {
 
 Node& MiniGamePanelController::Build(Node& parent) {
     auto [popup, hub] = AddPopupWith<MiniGamePanelController>(
-        parent, "MiniGamePanelController", {.title = Localized("mini_title"), .size = {1000, 1540}, .ribbon = "ribbon_blue"});
+        parent, "MiniGamePanelController",
+        {.title = Localized("mini_title"), .size = {1000, 1540}, .ribbon = "ribbon_blue"});
     popup.closeButton->onClick.Connect(hub, [&panel = hub] { panel.OnClickClose(); });
 
     const auto tabs = ui::AddTabs(*popup.body,
@@ -88,15 +91,19 @@ Node& MiniGamePanelController::Build(Node& parent) {
                                   840)
                           .Anchor(anchor::kTop)
                           .At(0, -55);
-    tabs->onSelect.Connect(hub, [&panel = hub](int tab) { tab == 0 ? panel.OnClick_NormalMode() : panel.OnClick_ChallengeMode(); });
+    tabs->onSelect.Connect(
+        hub, [&panel = hub](int tab) { tab == 0 ? panel.OnClick_NormalMode() : panel.OnClick_ChallengeMode(); });
     hub.btnNormalMode = tabs->tabs[0];
     hub.btnChallengeMode = tabs->tabs[1];
 
     Node& page = ui::AddImage(*popup.body, "card").Stretch({-14, 100, -14, -20});
-    const auto addNote = [&page](const char* key) { return ui::AddLabel(page, Localized(key), ui::kNote, {840, 76}).Anchor(anchor::kTop).At(0, -54); };
+    const auto addNote = [&page](const char* key) {
+        return ui::AddLabel(page, Localized(key), ui::kNote, {840, 76}).Anchor(anchor::kTop).At(0, -54);
+    };
     hub.goNormalBlock = addNote("mini_normal_note");
     hub.goChallengeBlock = addNote("mini_challenge_note");
-    hub.scroll = ui::AddScrollGrid(page, {.columns = 3, .cell = kCard, .gap = {14, 14}, .padding = 8}).Stretch({14, 96, 14, 20});
+    hub.scroll =
+        ui::AddScrollGrid(page, {.columns = 3, .cell = kCard, .gap = {14, 14}, .padding = 8}).Stretch({14, 96, 14, 20});
     hub.tfContent = hub.scroll->Content();
     return popup.node();
 }

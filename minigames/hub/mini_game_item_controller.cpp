@@ -68,7 +68,8 @@ void MiniGameItemController::ShowRewards() const {
 float MiniGameItemController::ShareWon() const {
     const auto [first, last] = record.ParseName().value();
     int won = 0;
-    for (int level = first; level <= last; ++level) won += MiniGameController::IsWon(typeOfMiniGame, CardName(level)) ? 1 : 0;
+    for (int level = first; level <= last; ++level)
+        won += MiniGameController::IsWon(typeOfMiniGame, CardName(level)) ? 1 : 0;
     return static_cast<float>(won) / static_cast<float>(last - first + 1);
 }
 
@@ -90,9 +91,10 @@ void MiniGameItemController::OnClick_Play() const {
 }
 
 void MiniGameItemController::OnClick_PlayWithAds() const {
-    ShowRewardedVideo({.placement = kReplayPlacement,
-                       .onReward = [list = typeOfMiniGame, card = record] { MiniGameController::Instance().Play(list, card); },
-                       .reportAs = ""});
+    ShowRewardedVideo(
+        {.placement = kReplayPlacement,
+         .onReward = [list = typeOfMiniGame, card = record] { MiniGameController::Instance().Play(list, card); },
+         .reportAs = ""});
 }
 
 void MiniGameItemController::OnClick_ClaimReward() {
@@ -105,7 +107,8 @@ void MiniGameItemController::OnClick_ClaimReward() {
 
 void MiniGameItemController::Pay(const KeyValue& reward) const {
     const auto fly = [&](const Granted& paid) {
-        if (paid.currency) return TopBarController::Instance().SpawnEarnEffect(*paid.currency, node().CanvasPosition(), paid.amount);
+        if (paid.currency)
+            return TopBarController::Instance().SpawnEarnEffect(*paid.currency, node().CanvasPosition(), paid.amount);
         ItemProp::Spawn({}, reward.Key).FlyTo(UIController::Instance().ItemDestination());
         Data().queueChanged.Emit();
     };

@@ -36,7 +36,9 @@ void DrawLineBetweenObjects::DrawFrom(Vec2 canvasPoint) const {
 }
 
 void DrawLineBetweenObjects::Release(Vec2 canvasPoint) const {
-    const auto distance = [canvasPoint](const Ref<Node>& target) { return Distance(target->CanvasPosition(), canvasPoint); };
+    const auto distance = [canvasPoint](const Ref<Node>& target) {
+        return Distance(target->CanvasPosition(), canvasPoint);
+    };
     const auto nearest = std::ranges::min_element(object2, {}, distance);
     if (nearest == object2.end() || distance(*nearest) > kSnapDistance) return line->points.clear();
     DrawFrom((*nearest)->CanvasPosition());

@@ -23,17 +23,23 @@ void MatchGameController::InitGame(int level) {
     listOMGLeft.clear();
     listOMGRight.clear();
     const bool isNormal = MiniGameController::Instance().currentTypeOfMiniGame == TypeOfMiniGame::normal;
-    for (const LeftRightItem& art : isNormal ? emojiGameController->listLeftRightItemNormal : emojiGameController->listLeftRightItemChallenge) {
+    for (const LeftRightItem& art :
+         isNormal ? emojiGameController->listLeftRightItemNormal : emojiGameController->listLeftRightItemChallenge) {
         if (art.level != level) continue;
-        const auto height = [&art](int row) { return art.sprLeft.size() == posYCount3.size() ? posYCount3.at(row) : posYCount4.at(row); };
+        const auto height = [&art](int row) {
+            return art.sprLeft.size() == posYCount3.size() ? posYCount3.at(row) : posYCount4.at(row);
+        };
         for (int k = 0; k < std::ssize(art.sprLeft); ++k) {
-            listOMGLeft.emplace_back(AddPicture(TypeOfObj::typeA, k, art.sprLeft[k], height(miniLevelSetup.numLeft.at(k))));
-            listOMGRight.emplace_back(AddPicture(TypeOfObj::typeB, k, art.sprRight.at(k), height(miniLevelSetup.numRight.at(k))));
+            listOMGLeft.emplace_back(
+                AddPicture(TypeOfObj::typeA, k, art.sprLeft[k], height(miniLevelSetup.numLeft.at(k))));
+            listOMGRight.emplace_back(
+                AddPicture(TypeOfObj::typeB, k, art.sprRight.at(k), height(miniLevelSetup.numRight.at(k))));
         }
     }
 }
 
-ObjectMatchingGame& MatchGameController::AddPicture(TypeOfObj side, int matchId, const std::string& sprite, float height) {
+ObjectMatchingGame& MatchGameController::AddPicture(TypeOfObj side, int matchId, const std::string& sprite,
+                                                    float height) {
     const Vec2 place{side == TypeOfObj::typeA ? -kColumnUnits : kColumnUnits, height};
     auto& picture = *pfOMG.Instantiate(node()).At(place * kWorldUnit).Get<ObjectMatchingGame>();
     picture.matchId = matchId;
@@ -67,7 +73,8 @@ void MatchGameController::SetWinStatus() const {
 void MatchGameController::SetLoseStatus() {
     ShowVerdict();
     emojiGameController->SetupWinLose(false);
-    After(RealSeconds(MiniGameScreen::kRetrySeconds), [this] { InitGame(MiniGameController::Instance().currentLevel); });
+    After(RealSeconds(MiniGameScreen::kRetrySeconds),
+          [this] { InitGame(MiniGameController::Instance().currentLevel); });
 }
 
 }  // namespace plume

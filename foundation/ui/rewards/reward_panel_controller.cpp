@@ -32,13 +32,6 @@ void FlyCurrency(Currency currency, Vec2 from, int amount) {
     bar->SpawnEarnEffect(currency, from, counter->CanvasPosition(), amount);
 }
 
-std::optional<Currency> CurrencyNamed(std::string_view key) {
-    for (const Currency currency : {Currency::Coin, Currency::Gem, Currency::Energy}) {
-        if (key == RewardKey(currency)) return currency;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 RewardPanelController& RewardPanelController::Spawn(const Pack& packData) {

@@ -14,6 +14,8 @@ constexpr float kRoomAcross = 800;
 constexpr float kButtonRoom = 160;
 constexpr float kSecondsBetweenCells = 0.07f;
 
+}  // namespace
+
 void AddConfetti(Node& frame) {
     frame.AddChild("Confetti")
         .Anchor(anchor::kTop)
@@ -31,8 +33,6 @@ void AddConfetti(Node& frame) {
             .colors = {Color::Hex(0xF2564F), Color::Hex(0xFFC93C), Color::Hex(0x62C232), Color::Hex(0x3FA9F5)},
             .onRealTime = true});
 }
-
-}  // namespace
 
 RewardElement& RewardElement::Spawn(const KeyValue& reward, Node& parent) {
     Node& cell = parent.AddChild("RewardElement").Sized(kCell).Scaled(0);

@@ -25,6 +25,7 @@ void AddLevelBadge(TopBarController& bar) {
     ui::MakeButton(badge).OnClick(bar, &TopBarController::OnClickLevelBtn);
     bar.effCanLevelUp = ui::AddShine(badge, 260);
     ui::AddImage(badge, "button_round").Sized(150).At(0, -3);
+    ui::AddImage(badge, "disc").Sized(122).At(0, 3).Tinted(Color::Hex(0xEBD6AE));
     bar.TaskLevelProgress = ui::AddImage(badge, "disc").Sized(122).At(0, 3).Tinted(Color::Hex(0xFFB02E));
     bar.TaskLevelProgress->fill = Image::Fill::Radial;
     ui::AddImage(badge, "level_badge").Sized(106).At(0, 2);
