@@ -19,7 +19,8 @@ void MiniGames() {
 
     const std::vector<Vec2> stroke = FindStroke(*FindByType<PathReader>());
     TheInput().Press(0, stroke.front());
-    const FrameCost cost = MeasureFrames(driver, static_cast<int>(stroke.size()), [&](int frame) { TheInput().Move(0, stroke[frame]); });
+    const FrameCost cost =
+        MeasureFrames(driver, static_cast<int>(stroke.size()), [&](int frame) { TheInput().Move(0, stroke[frame]); });
     AtMost("mini-games: a frame of tracing the largest figure", cost.medianMilliseconds, 1, "ms");
 }
 

@@ -41,7 +41,8 @@ protected:
 
     void Join(size_t left, size_t right) {
         const auto& game = *FindByType<MatchGameController>();
-        DragThrough({game.listOMGLeft[left]->node().CanvasPosition(), game.listOMGRight[right]->node().CanvasPosition()});
+        DragThrough(
+            {game.listOMGLeft[left]->node().CanvasPosition(), game.listOMGRight[right]->node().CanvasPosition()});
     }
 
     void Solve() {
@@ -63,11 +64,13 @@ TEST_F(MiniGames, EveryShippedLevelCanBeSolvedByDragging) {
             Enter(card.name);
             EXPECT_FALSE(MiniGameController::IsWon(list, card.name));
             Solve();
-            ASSERT_TRUE(MiniGameController::IsWon(list, card.name)) << card.name << " of list " << static_cast<int>(list);
+            ASSERT_TRUE(MiniGameController::IsWon(list, card.name))
+                << card.name << " of list " << static_cast<int>(list);
             ++solved;
             Tap("OnClick_NextLevel");
             WaitForScene();
-            if (!WaitUntil([] { return FindByType<MiniGamePanelController>() != nullptr; }, 2)) MiniGameController::Instance().OnClickOpenMiniGamePopup();
+            if (!WaitUntil([] { return FindByType<MiniGamePanelController>() != nullptr; }, 2))
+                MiniGameController::Instance().OnClickOpenMiniGamePopup();
             Wait(0.5);
         }
     }
@@ -132,7 +135,8 @@ TEST_F(MiniGames, ABoxPaysOnceAndTheRewardsSurviveAKill) {
     Kill();
     Launch();
     EXPECT_TRUE(MiniGameController::IsClaimNormalReward("box_1_5"));
-    EXPECT_FALSE(MiniGameController::IsClaimNormalReward("box_6_10") || MiniGameController::IsClaimChallengeReward("box_1_5"));
+    EXPECT_FALSE(MiniGameController::IsClaimNormalReward("box_6_10") ||
+                 MiniGameController::IsClaimChallengeReward("box_1_5"));
     EXPECT_EQ(Data().Gold(), coins + 40);
     ASSERT_EQ(Data().CountItemInQueue(), queued + 1);
     EXPECT_EQ(Data().GetGameData().ListItemInQueue.back()->ID, "209_4_1") << "the first lucky gift";
@@ -155,7 +159,8 @@ TEST_F(MiniGames, MalformedEntriesAreLeftOut) {
     const auto rows = ParseLevelList(R"([{"name": "lvl_1"}, {"name": "lvl"}, {"name": "lvl_x"}, {"name": "lvl_0"},
         {"name": "box_1_5", "type": 2}, {"name": "box_5", "type": 2}, {"name": "box_5_1", "type": 2},
         {"name": "lvl_2", "type": 7}])");
-    EXPECT_THAT(rows, testing::ElementsAre(testing::Field(&MiniLevelData::name, "lvl_1"), testing::Field(&MiniLevelData::name, "box_1_5")));
+    EXPECT_THAT(rows, testing::ElementsAre(testing::Field(&MiniLevelData::name, "lvl_1"),
+                                           testing::Field(&MiniLevelData::name, "box_1_5")));
     EXPECT_EQ(Logged("malformed name").size(), 6);
 }
 
