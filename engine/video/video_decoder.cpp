@@ -21,8 +21,7 @@ constexpr int64_t kMostPixels = int64_t{4096} * 4096;
 constexpr double kUsualFrameSeconds = 1.0 / 30;
 /// Ten seconds. More sound than this without a picture is dropped.
 constexpr size_t kMostSamples = size_t{10} * VideoFrame::kSampleRate * VideoFrame::kChannels;
-/// The scaler writes whole vectors, and so a little past the last pixel.
-constexpr size_t kScalerSlack = 64;
+constexpr int kScalerAlignment = 64;
 
 struct Release {
     void operator()(AVFormatContext* file) const { avformat_close_input(&file); }
@@ -107,12 +106,15 @@ struct VideoDecoder::State {
                                           static_cast<AVPixelFormat>(frame->format), picture.width, picture.height,
                                           AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!scaler) return std::nullopt;
-        const size_t byteCount = picture.bytes.size();
-        picture.bytes.resize(byteCount + kScalerSlack);
-        const std::array<uint8_t*, 4> planes{picture.bytes.data()};
-        const std::array<int, 4> strides{picture.width * 4};
+        // The scaler works in whole vectors: into tight rows it leaves the last pixels out, or writes past them.
+        const int stride = FFALIGN(picture.width * 4, kScalerAlignment) + kScalerAlignment;
+        paddedRows.resize(static_cast<size_t>(stride) * picture.height);
+        const std::array<uint8_t*, 4> planes{paddedRows.data()};
+        const std::array<int, 4> strides{stride};
         sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes.data(), strides.data());
-        picture.bytes.resize(byteCount);
+        for (int y = 0; y < picture.height; ++y) {
+            std::copy_n(&paddedRows[static_cast<size_t>(y) * stride], picture.width * 4, picture.At(0, y));
+        }
 
         const double stamp = frame->best_effort_timestamp == AV_NOPTS_VALUE
                                  ? lastStamp + frameSeconds
@@ -129,6 +131,7 @@ struct VideoDecoder::State {
     Owned<AVPacket> packet{av_packet_alloc()};
     Owned<AVFrame> frame{av_frame_alloc()};
     Owned<SwsContext> scaler;
+    std::vector<uint8_t> paddedRows;
     Owned<SwrContext> resampler{swr_alloc()};
     std::vector<int16_t> samples;
     std::optional<double> firstStamp;

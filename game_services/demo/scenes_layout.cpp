@@ -32,7 +32,7 @@ Node& AddSheet(Node& scene, const char* title) {
 Node& AddSheetWithWayBack(Node& scene, const char* title) {
     Node& panel = AddSheet(scene, title);
     scene.Add<BackController>().backBtn =
-        ui::AddButton(scene, "Back", {.hue = Hue::Orange, .text = "Back", .icon = "ui_back"}).At(0, -740);
+        ui::AddButton(scene, "Back", {.hue = Hue::Blue, .text = "Back", .icon = "ui_back"}).At(0, -740);
     return panel;
 }
 

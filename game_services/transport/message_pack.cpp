@@ -17,6 +17,8 @@ namespace plume::zuno {
 namespace {
 
 constexpr size_t kMaxDepth = 16;
+/// Room for a batch of ten records.
+constexpr size_t kUsualBytes = 4096;
 
 struct Bytes {
     void write(const char* data, size_t size) { text.append(data, size); }
@@ -85,6 +87,7 @@ void Unpack(const msgpack::object& in, T& value) {
 template <class T>
 std::string ToMessagePack(const T& record) {
     Bytes bytes;
+    bytes.text.reserve(kUsualBytes);
     Packer out(bytes);
     Pack(out, record);
     return std::move(bytes.text);

@@ -39,8 +39,10 @@ TEST_F(VideoTest, ThePlayerFollowsTheClockToTheEnd) {
     auto& player = Scene().Add<VideoPlayer>();
     int endings = 0;
     player.onEnded.Connect(player, [&] { ++endings; });
-    player.Play(Plant("a.mp4", SampleVideo(32, 32, 1)));
+    player.Play(Plant("a.mp4", SampleVideo(36, 32, 1)));
     Wait(0.5);
+    Bitmap unused;
+    EXPECT_GT(player.CurrentFrame()->Pixels(unused).At(35, 0)[2], 200) << "the last column is drawn too";
     EXPECT_NEAR(player.CurrentFrame()->Revision(), 12, 1);
     EXPECT_EQ(endings, 0);
     Wait(0.6);

@@ -70,7 +70,7 @@ void AddRankings(LoopbackServer& server) {
 void AddAds(LoopbackServer& server) {
     constexpr int kFirstVideoKind = 6;
     constexpr std::array<std::array<int, 2>, 7> kSizes{
-        {{160, 160}, {640, 100}, {400, 400}, {540, 960}, {960, 540}, {180, 320}, {320, 180}}};
+        {{160, 160}, {640, 100}, {400, 400}, {540, 960}, {960, 540}, {270, 480}, {480, 270}}};
 
     server.On("/api/ads/config", {"{}"});
     server.On("/api/ads/interact", {});
