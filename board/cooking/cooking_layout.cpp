@@ -33,7 +33,7 @@ void AddOrderState(Panel& panel) {
     panel.OrderItem = AddCell(state, kFirstCellX + 178);
 
     Node& row = AddButtonRow(state);
-    AddActionButton(row, "BTN_ReturnItemCook", {Hue::Orange, Localized("txt_cook_return"), "ui_undo", {}, 140})
+    AddActionButton(row, "BTN_ReturnItemCook", {Hue::Blue, Localized("txt_cook_return"), "ui_undo", {}, 140})
         .button.OnClick(panel, &Panel::BTN_ReturnItemCook);
     const ActionButton order =
         AddActionButton(row, "BTN_Order", {Hue::Green, Localized("txt_cook"), "ui_clock", "", 204});
@@ -47,18 +47,18 @@ void AddCookingState(Panel& panel) {
     const auto dish = AddCell(state, kFirstCellX);
     panel.OrderItemForCookTime = dish;
 
-    Node& time = state.AddChild("TimeGroup").Stretch({152, 0, 402, 0});
+    Node& time = state.AddChild("TimeGroup").Stretch({150, 0, 432, 0});
     panel.txtTimeProcess =
-        ui::AddLabel(time, "", ui::kHeading.Size(42).OneLine(), {142, 54}).Named("txtTimeProcess").At(0, 24);
-    panel.imgProcess = ui::AddProgressBar(time, {142, 40}, "bar_fill_orange").At(0, -28)->fill;
+        ui::AddLabel(time, "", ui::kHeading.Size(42).OneLine(), {134, 54}).Named("txtTimeProcess").At(0, 24);
+    panel.imgProcess = ui::AddProgressBar(time, {134, 40}, "bar_fill_orange").At(0, -28)->fill;
 
     Node& row = AddButtonRow(state);
-    AddActionButton(row, "BTN_RevertToOldItem", {Hue::Red, Localized("txt_cook_stop"), "ui_undo", {}, 112})
+    AddActionButton(row, "BTN_RevertToOldItem", {Hue::Red, Localized("txt_cook_stop"), "ui_undo", {}, 132})
         .button.OnClick(panel, &Panel::BTN_RevertToOldItem);
-    AddActionButton(row, "BTN_DeductionTimeCookWithAds", {Hue::Blue, Localized("txt_cook_video"), "ui_video", {}, 116})
+    AddActionButton(row, "BTN_DeductionTimeCookWithAds", {Hue::Blue, Localized("txt_cook_video"), "ui_video", {}, 132})
         .button.OnClick(panel, &Panel::BTN_DeductionTimeCookWithAds);
     const ActionButton skip =
-        AddActionButton(row, "BTN_Skip", {Hue::Green, Localized("txt_cook_finish"), "icon_Gem", "", 152});
+        AddActionButton(row, "BTN_Skip", {Hue::Green, Localized("txt_cook_finish"), "icon_Gem", "", 146});
     panel.btnSkipWithGem = skip.button.OnClick(panel, &Panel::BTN_Skip);
     panel.txtSkipWithGem = skip.price;
 }
@@ -96,9 +96,13 @@ Node& CancelCookPanelController::Build(Node& parent) {
     ui::AddButton(body, "BtnCancel", {.hue = Hue::Blue, .text = Localized("txt_keep_cooking"), .size = {390, 136}})
         .At(-205, -206)
         .OnClick(panel, &CancelCookPanelController::OnHide);
-    AddActionButton(body, "BtnUndo", {Hue::Red, Localized("txt_cook_stop"), "icon_Gem", Panel::kCancelCost, 390})
-        .button.At(205, -206)
-        .OnClick(panel, &CancelCookPanelController::BTN_RevertToOldItem);
+    const auto stop =
+        ui::AddButton(body, "BtnUndo", {.hue = Hue::Red, .text = Localized("txt_cook_stop"), .size = {390, 136}})
+            .At(205, -206)
+            .OnClick(panel, &CancelCookPanelController::BTN_RevertToOldItem);
+    Node& face = *stop->label->HugText(200).node().Parent();
+    ui::AddImage(face, "icon_Gem").Sized(64);
+    ui::AddLabel(face, Panel::kCancelCost, stop->label->style, {40, 70});
     return panel.node();
 }
 

@@ -232,8 +232,11 @@ void UIItemCookController::BTN_DeductionTimeCookWithAds() const {
         } else if (IsOrdered(appliance)) {
             appliance->CookItemTimeMax -= kVideoCutSeconds;
         }
+        Data().SaveData();
     };
-    ShowRewardedVideo({.placement = kCookVideo, .onReward = onReward, .reportAs = "", .isCounted = false});
+    if (!ShowRewardedVideo({.placement = kCookVideo, .onReward = onReward, .reportAs = "", .isCounted = false})) {
+        GamePlayState::Instance().ShowNotification(Translate("txt_no_video"));
+    }
 }
 
 void UIItemCookController::BTN_ReturnItemCook() {

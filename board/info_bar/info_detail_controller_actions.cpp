@@ -265,6 +265,7 @@ void InfoDetailController::OnEarnReward1(const ItemPtr& bubble) {
     Firebase().LogLevelBreakedBubble(bubble->ID);
     CountOpenedBubble(bubble->ID);
     Free(bubble);
+    Data().SaveData();
 }
 
 void InfoDetailController::OnBtnSpeedAdsClick() const {
@@ -280,6 +281,7 @@ void InfoDetailController::OnEarnReward(const ItemPtr& producer) {
     if (IsRecharging(*producer, row)) skipped = SkipRecharge(producer->DropItemTimeStamp, row.StackRecharge);
     if (IsOutOfSideDrops(*producer, row)) skipped = SkipRecharge(producer->SubTypeDropTimeStamp, row.SubTypeRecharge);
     Data().GetGameData().AdsSpeedUpTimeStamp = Timer().GetUnixTimeStampNow();
+    Data().SaveData();
 
     IItem* view = ViewOf(producer);
     if (view == nullptr || skipped == 0) return;

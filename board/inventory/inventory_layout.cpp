@@ -13,7 +13,6 @@ constexpr float kCell = InventoryItemController::kSize;
 constexpr int kColumns = 5;
 constexpr float kGap = 14;
 constexpr float kGridPadding = 16;
-constexpr float kLeastRows = 2;
 /// The half row shows that there are more.
 constexpr float kMostRows = 4.5f;
 constexpr Insets kAroundGrid{0, 96, 0, 50};
@@ -64,7 +63,7 @@ void InventoryPanelController::AddEmptyCell() const {
 
 void InventoryPanelController::FitRows() const {
     const int rows = (TaskContent->ChildCount() + kColumns - 1) / kColumns;
-    const float shown = std::clamp(static_cast<float>(rows), kLeastRows, kMostRows);
+    const float shown = std::min(static_cast<float>(rows), kMostRows);
     popup->frame->size.y = kFrameWithoutRows + shown * (kCell + kGap);
 }
 

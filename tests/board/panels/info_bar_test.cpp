@@ -2,7 +2,9 @@
 #include "board/info_bar/info_detail_controller.h"
 #include "board/items/bubble_flags.h"
 #include "bridges/ads_controller.h"
+#include "engine/controls/layout.h"
 #include "engine/platform/preferences.h"
+#include "engine/text/label.h"
 #include "foundation/data/pref_keys.h"
 #include "tests/board/panels/panel_test.h"
 
@@ -233,6 +235,20 @@ TEST_F(InfoBar, OneChestUnlocksAtATime) {
     EXPECT_EQ(At(kHere)->CurrentItemCandrop, 6);
     Select(kThere);
     EXPECT_TRUE(Sees("OnBtnBtnOpenChestClick"));
+}
+
+TEST_F(InfoBar, EveryDescriptionIsLegibleBesideTheMostButtons) {
+    constexpr float kSmallestLegible = 20;
+    OpenBoard([](GameData& /*data*/) {});
+    for (const ItemDataBase& row : Data().ItemDataBases()) {
+        for (const ITEM_STATUS status : {ITEM_STATUS::NONE, ITEM_STATUS::DOUBLE_BUBBLE}) {
+            Save().CurrentUnlockItemLevel = {{std::to_string(row.ItemTypeID), "10"}};
+            Bar().SetUpData(MakeItem(row.ID, kHere, status));
+            ArrangeNow(Bar().node());
+            EXPECT_GE(Bar().txtInfoName->Layout().FontSize(), kSmallestLegible) << Bar().txtInfoName->GetText();
+            EXPECT_GE(Bar().txtInfoDes->Layout().FontSize(), kSmallestLegible) << Bar().txtInfoDes->GetText();
+        }
+    }
 }
 
 using InfoBarShots = InfoBar;

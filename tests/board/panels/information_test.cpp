@@ -23,9 +23,7 @@ protected:
         OpenBoard([&](GameData& data) {
             PutItem(data, "5_1_4", kHere);
             PutItem(data, magic, kThere);
-            if (!onCrowdedBoard) return;
-            FillBoard(data);
-            data.IIDOnBoard.pop_back();
+            if (onCrowdedBoard) FillBoard(data, 1);
         });
         Drag({kThere.CellName(), kHere.CellName()});
     }

@@ -13,10 +13,7 @@ protected:
     static IngameItemData& Store(GameData& data, const std::string& id) {
         return *data.IIDInInventory.emplace_back(MakeItem(id, kInventoryPoint));
     }
-    void Open() {
-        Panel().OnShow();
-        Wait(0.6);
-    }
+    void Open() { Press("BtnInventory"); }
 };
 
 TEST_F(Inventory, AProducerMakesNoProgressWhileItIsStored) {

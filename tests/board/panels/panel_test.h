@@ -3,27 +3,27 @@
 #include "board/screen/game_play_controller.h"
 #include "foundation/data/tool_helper.h"
 #include "tests/support/game/ads.h"
-#include "tests/support/game/game_test.h"
+#include "tests/support/game/board_test.h"
 
 namespace plume {
 
 /// The board of a player at level 9 with 50 gems and 100 coins, bare but for what the test puts on it.
-class PanelTest : public GameTest {
+class PanelTest : public BoardTest {
 protected:
     static constexpr Point kHere{4, 3};
     static constexpr Point kThere{1, 1};
 
     void OpenBoard(const std::function<void(GameData&)>& edit) {
-        PlantSave([&edit](GameData& data) {
-            ReachLevel(data, 9);
+        PlayBoard(9, {{"8_6", "2_1_8"}}, [&edit](GameData& data) {
             SetAmount(data, Collectible::kGem, 50);
             SetAmount(data, Collectible::kGold, 100);
-            data.IIDOnBoard.clear();
-            PutItem(data, "2_1_8", {8, 6});
             edit(data);
         });
-        Play("Merge");
         Wait(1);
+    }
+    /// No panel may lose an item, double one, or leave it between cells.
+    void TearDown() override {
+        if (IsRunning()) Settle();
     }
 
     void Press(const std::string& target) {
@@ -34,18 +34,7 @@ protected:
 
     static double Now() { return ToolHelper::ConvertToUnixTimeNow(); }
     static GameData& Save() { return Data().GetGameData(); }
-    static ItemPtr At(Point cell) {
-        return GamePlayController::Instance().GetItemHolder(cell)->GetChildIngameItemData();
-    }
-
-    /// Covers every cell that is still empty.
-    static void FillBoard(GameData& data) {
-        std::array<bool, BoardController::kCellCount> isTaken{};
-        for (const ItemPtr& item : data.IIDOnBoard) isTaken.at(item->Point.ToArrayIndex()) = true;
-        for (int i = 0; i < BoardController::kCellCount; ++i) {
-            if (!isTaken.at(i)) PutItem(data, "2_1_8", Point(i));
-        }
-    }
+    static ItemPtr At(Point cell) { return ItemAt(cell.CellName()); }
 };
 
 }  // namespace plume
