@@ -83,11 +83,13 @@ void Image::DrawSliced(Painter& painter, Rect area) const {
     const Vec2 ends{border.left + border.right, border.top + border.bottom};
     // A capsule has a border on one axis only; its ends follow its thickness, so that they stay round.
     float zoom = ends.y == 0 ? area.Size().y / sprite_->size.y : ends.x == 0 ? area.Size().x / sprite_->size.x : 1;
-    if (ends.y > 0) zoom = std::min(zoom, area.Size().y / ends.y);
-    if (ends.x > 0) zoom = std::min(zoom, area.Size().x / ends.x);
+    // The middle keeps at least half of its size: squeezed more, it is drawn from a blurred copy and shows as a seam.
+    const Vec2 least = (ends + sprite_->size) / 2;
+    if (ends.y > 0) zoom = std::min(zoom, area.Size().y / least.y);
+    if (ends.x > 0) zoom = std::min(zoom, area.Size().x / least.x);
     // A sliced bar grows instead of being cut off, so that it keeps its rounded end.
     area.max = area.At(FilledPart(fill, Clamp01(fillAmount)).max);
-    area.max = {std::max(area.max.x, area.min.x + ends.x * zoom), std::max(area.max.y, area.min.y + ends.y * zoom)};
+    area.max = {std::max(area.max.x, area.min.x + least.x * zoom), std::max(area.max.y, area.min.y + least.y * zoom)};
 
     const std::array xs{area.min.x, area.min.x + border.left * zoom, area.max.x - border.right * zoom, area.max.x};
     const std::array ys{area.min.y, area.min.y + border.bottom * zoom, area.max.y - border.top * zoom, area.max.y};
