@@ -7,6 +7,7 @@
 #include "foundation/ui/items/flying_items.h"
 #include "foundation/ui/rewards/reward_panel_controller.h"
 #include "minigames/hub/mini_game_panel_controller.h"
+#include "restaurant/daily_tasks/info_daily_task_controller.h"
 #include "restaurant/discovery/discovery_rewards_panel.h"
 
 namespace plume {
@@ -24,6 +25,7 @@ void RegisterTemplates() {
     Template::Register("CancelCookPanelController", &CancelCookPanelController::Build);
 
     // Orders and daily tasks.
+    Template::Register("InfoDailyTaskController", &InfoDailyTaskController::Build);
 
     // The restaurant's panels.
 

@@ -20,6 +20,7 @@
 #include "foundation/messaging/message_manager.h"
 #include "foundation/time/global_timer.h"
 #include "foundation/ui/tutorial_starter.h"
+#include "restaurant/orders/new_task_ui_controller.h"
 
 namespace plume {
 namespace {
@@ -119,7 +120,7 @@ Routine GamePlayController::InitGameBoard() {
         CurrentSelectedItem = nullptr;
         OnShowInfo(nullptr);
     }
-    // WIRE: NewTaskUIController->SetUpData();
+    NewTaskUIController->SetUpData();
 }
 
 std::vector<ItemPtr> GamePlayController::PlaceSavedItems() {

@@ -4,7 +4,6 @@
 #include "board/screen/hint_hand.h"
 #include "board/screen/tutorial_markers.h"
 #include "bridges/ads_controller.h"
-#include "bridges/api_controller.h"
 #include "bridges/firebase_service_controller.h"
 #include "bridges/zuno_controller.h"
 #include "engine/animation/animator.h"
@@ -13,11 +12,13 @@
 #include "engine/platform/preferences.h"
 #include "engine/text/label.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/data/order_reports.h"
 #include "foundation/data/pack.h"
 #include "foundation/messaging/message_manager.h"
 #include "foundation/scenes/scene_controller.h"
 #include "foundation/ui/sound/audio_controller.h"
 #include "foundation/ui/tutorial_starter.h"
+#include "restaurant/daily_tasks/dailytask_ui_controller.h"
 #include "restaurant/state/daily_missions_controller.h"
 
 namespace plume {
@@ -70,8 +71,10 @@ void StartDueTutorial() {
     if (level == kShopLessonLevel && IsOfferActive(kEnergyChestOffer) && StartTutorialOnce(kShop)) return;
     if (level == cooking_lesson::kLevel && StartTutorialOnce(kCooking)) return;
     if (level < kDailyTasksLevel || Data().IsDoneTutorial(kDailyTasks)) return;
-    // WIRE: if (auto* card = FindByType<DailytaskUIController>()) { card->OnBtnInfoClick();
-    // Data().AddDoneTutorial(kDailyTasks); }
+    if (const auto* card = FindByType<DailytaskUIController>()) {
+        card->OnBtnInfoClick();
+        Data().AddDoneTutorial(kDailyTasks);
+    }
 }
 
 void LeaveForRestaurant() {
@@ -144,10 +147,7 @@ void GamePlayState::CheckTaskNotification() const {
     for (const GameTask* order : Data().ListGameCurrentTasks) {
         if (!Data().IsCompleteTask(order->TaskID)) continue;
         ++servable;
-        const std::string reportedKey = pref_key::OrderServable(order->TaskID);
-        if (prefs::HasKey(reportedKey)) continue;
-        prefs::SetString(reportedKey, "");
-        Api().TrackTask({"ta_" + order->TaskID, "tacandone"});
+        ReportServableOnce(order->TaskID);
     }
     taskNotification->SetActive(servable > 0);
     totalTask->SetText(servable);

@@ -8,6 +8,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/input/input.h"
 #include "foundation/data/data_controller.h"
+#include "restaurant/orders/new_task_ui_controller.h"
 
 namespace plume {
 namespace {
@@ -118,8 +119,8 @@ Routine HintHand::TutorialLoop() const {
 Routine HintHand::IdleLoop() const {
     co_await Seconds(1);
     const GamePlayController& board = GamePlayController::Instance();
-    // WIRE: while (board.NewTaskUIController->BtnFinishAll->IsActive()) co_await
-    // Blink(board.NewTaskUIController->BtnFinishAll.Get());
+    Node& finishAll = *board.NewTaskUIController->BtnFinishAll;
+    while (finishAll.IsActive()) co_await Blink(&finishAll);
     while (Data().CountItemInQueue() > 0) co_await Blink(board.goInQueue.Get());
     const std::optional<int> missing = LowestMissingChain();
     while (missing && HasOrders()) co_await Blink(ReadyMaker(ReturnToItemTypeIDMachine(*missing)));

@@ -19,6 +19,7 @@
 #include "foundation/ui/offers.h"
 #include "foundation/ui/screen/safe_area.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
+#include "restaurant/orders/new_task_ui_controller.h"
 #include "restaurant/state/christmas_event_config.h"
 #include "widgets/kit.h"
 
@@ -30,7 +31,7 @@ constexpr float kOrdersHeight = 290;
 constexpr float kCounterHeight = 64;
 /// From the bottom of the orders to the top of the counter that they stand on.
 constexpr float kCounterRise = 40;
-constexpr float kQueueX = 88;
+constexpr float kQueueX = 96;
 constexpr float kBottomBarHeight = 200;
 constexpr Vec2 kInfoBarSize{720, 170};
 constexpr Vec2 kTileButtonSize{148, 156};
@@ -181,8 +182,8 @@ void AddDeveloperButtons(Node& grid, GamePlayState& state) {
 Node& AddOrders(Node& parent, GamePlayController& board, GamePlayState& state) {
     Node& orders =
         parent.AddChild("OrdersSlot").Anchor(anchor::kTop).Pivot(anchor::kTop).Sized(kColumnWidth, kOrdersHeight);
-    // WIRE: board.NewTaskUIController = the orders strip, built in `orders`
-    board.tfInQueue = orders.AddChild("QueueAnchor").Anchor(anchor::kBottomLeft).At(kQueueX, 84).SetActive(false);
+    board.tfInQueue = orders.AddChild("QueueAnchor").SetActive(false);
+    board.NewTaskUIController = NewTaskUIController::Build(orders, *board.tfInQueue);
 
     const auto shop = ui::AddRoundButton(orders, "OpenShop", "ui_shop").Anchor(anchor::kTopLeft).At(kQueueX, -62);
     shop.Scaled(0.84f).OnClick(state, [] { TopBarController::Instance().OnClickOpenShop(kItemsShop); });

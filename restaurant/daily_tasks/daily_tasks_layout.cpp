@@ -57,8 +57,10 @@ Node& DailytaskUIController::Build(Node& container) {
 }
 
 Node& InfoDailyTaskController::Build(Node& parent) {
-    const ui::PopupLook look{
-        .title = Localized("daily_info_title"), .size = {920, 1230}, .ribbon = "ribbon_purple", .closeButton = "OnHide"};
+    const ui::PopupLook look{.title = Localized("daily_info_title"),
+                             .size = {920, 1230},
+                             .ribbon = "ribbon_purple",
+                             .closeButton = "OnHide"};
     auto [popup, info] = AddPopupWith<InfoDailyTaskController>(parent, "InfoDailyTaskController", look);
     popup.closeButton->onClick.Connect(info, [&info = info] { info.OnHide(); });
     AddWaitingGuests(*popup.body);

@@ -30,6 +30,15 @@ void CardRow::Arrange() {
     node().size.x = used;
 }
 
+float CardRow::RestingEdgeOf(const Node& child) const {
+    float edge = gap_;
+    for (const auto& earlier : node().StoredChildren()) {
+        if (earlier.get() == &child) break;
+        if (TakesPart(*earlier) && earlier->Get<LeavingCard>() == nullptr) edge += earlier->size.x + gap_;
+    }
+    return edge;
+}
+
 void CardWidth::Arrange() {
     Glide(node().size.x, std::max(least, row->size.x));
 }

@@ -4,6 +4,9 @@
 
 namespace plume {
 
+/// Marks what is left of a card while it is seen off.
+class LeavingCard : public Component {};
+
 /// A row whose children glide to their places when they are sorted anew or their neighbours change. A newcomer
 /// appears in its place at once. The node is as wide as the row.
 class CardRow : public Layout {
@@ -11,6 +14,8 @@ public:
     explicit CardRow(float gap) : gap_(gap) {}
 
     void Arrange() override;
+    /// Where the child's left edge will come to rest, once the cards that are leaving have gone.
+    float RestingEdgeOf(const Node& child) const;
 
 private:
     float gap_;

@@ -9,6 +9,7 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/messaging/message_manager.h"
 #include "restaurant/daily_tasks/dailytask_ui_controller.h"
+#include "restaurant/orders/card_row.h"
 #include "restaurant/state/daily_tasks_manager.h"
 
 namespace plume {
@@ -100,7 +101,8 @@ void NewTaskUIController::InitDailyTaskItem(const KeyValue& kv) {
 }
 
 NewTaskUIItemController& NewTaskUIController::AddCard(const Template& card) {
-    const auto& added = taskItemControllers.emplace_back(card.Instantiate(*TaskContainer).Get<NewTaskUIItemController>());
+    const auto& added =
+        taskItemControllers.emplace_back(card.Instantiate(*TaskContainer).Get<NewTaskUIItemController>());
     added->strip = this;
     return *added;
 }
@@ -131,7 +133,7 @@ void NewTaskUIController::FocusOnItem(Node* item, float posGap) {
 
 Routine NewTaskUIController::Focus(Ref<Node> item, float posGap) const {
     co_await Seconds(kFocusDelay);
-    if (item) scroll->ScrollTo(item->position.x - item->size.x / 2 - posGap);
+    if (item) scroll->ScrollTo(TaskContainer->Get<CardRow>()->RestingEdgeOf(*item) - posGap);
 }
 
 void NewTaskUIController::OnBtnFinishAllTaskCick() {

@@ -10,6 +10,7 @@
 #include "engine/data/lists.h"
 #include "engine/platform/preferences.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/data/order_reports.h"
 #include "foundation/data/resource_helper.h"
 #include "foundation/messaging/message_manager.h"
 #include "foundation/ui/hub/ui_controller.h"
@@ -120,7 +121,7 @@ void NewTaskUIItemController::CheckCanCompleteTask() {
     if (!isFinish) return;
 
     Score += kServableScore;
-    Data().ReportServableOnce(gameTask.TaskID);
+    ReportServableOnce(gameTask.TaskID);
     if (!std::exchange(PreCheckFinish, true) && !sfx_task_can_done.empty()) Audio().PlaySfx(sfx_task_can_done);
 }
 
@@ -195,7 +196,9 @@ void NewTaskUIItemController::FlyTakenItems(const Action& take) const {
     size_t taken = 0;
     Data().itemServed.Connect(whileTaking, [this, &taken](const ItemPtr& item) {
         const DisplayItem& cell = *TaskRequireItems.at(std::min(taken++, TaskRequireItems.size() - 1));
-        order_card::FlyToCell(item->ID, CELLPOS, cell);
+        if (const IHolder* from = GamePlayController::Instance().GetItemHolder(item->Point)) {
+            order_card::FlyToCell(item->ID, from->GetTransform().CanvasPosition(), cell);
+        }
     });
     take();
 }
@@ -207,9 +210,9 @@ void NewTaskUIItemController::PayOrder() const {
 
 void NewTaskUIItemController::CloseOrder() {
     Bus().Send(LarkMessageType::OnDataChange);
+    isServe = true;
     strip->RemoveCard(*this);
     Data().SaveData(false);
-    isServe = true;
     Leave();
     Api().TrackTask(TaskTracking("ta_" + gameTask.TaskID, "tadone"));
 }

@@ -87,9 +87,9 @@ DisplayItem& AddRequireCell(NewTaskUIItemController& card) {
         AddDisplayItem(*card.requireRow, {.size = kCellSize, .background = "", .tick = true, .saleTag = true});
     cell.node().SetSiblingIndex(static_cast<int>(card.TaskRequireItems.size()));
     ui::MakeButton(cell).Named("OnClickInfoItem").OnClick(*cell, &DisplayItem::OnClickInfoItem);
-    cell->SubObject->Sized(46, 46).At(-10, 14);
+    cell->SubObject->Sized(46, 46).Anchor(anchor::kTopRight).At(-12, -12);
     cell->txtSubObject =
-        ui::AddLabel(cell, "", ui::kOutlined.Size(26).OneLine(), {60, 32}).Anchor(anchor::kBottomLeft).At(24, 8);
+        ui::AddLabel(cell, "", ui::kOutlined.Size(26).OneLine(), {60, 32}).Anchor(anchor::kBottomRight).At(-22, 10);
     return *card.TaskRequireItems.emplace_back(cell);
 }
 
@@ -116,7 +116,11 @@ void PopUp(Node& node) {
 void FlyToCell(std::string_view itemId, Vec2 canvasPoint, const DisplayItem& cell) {
     Node& item = AddFlyingSprite(IconOf(itemId), canvasPoint, kCellSize);
     item.Scaled(1.3f);
-    tween::MoveOnCanvas(item, cell.node().CanvasPosition(), kFlightSeconds).Eased(Ease::InOut).RealTime();
+    // The card may be gliding to another place meanwhile.
+    const auto follow = [&item, canvasPoint, goal = Ref<Node>(cell.node())](float share) {
+        if (goal) item.SetCanvasPosition(Lerp(canvasPoint, goal->CanvasPosition(), share));
+    };
+    tween::Value(item, 0, 1, kFlightSeconds, follow).Eased(Ease::InOut).RealTime();
     tween::Scale(item, 1, kFlightSeconds).Eased(Ease::In).RealTime();
     item.DestroyAfter(RealSeconds(kFlightSeconds));
 }
@@ -124,6 +128,7 @@ void FlyToCell(std::string_view itemId, Vec2 canvasPoint, const DisplayItem& cel
 void SeeOff(const NewTaskUIItemController& card) {
     Node& root = card.node();
     root.name = "LeavingCard";
+    root.Add<LeavingCard>();
     root.letsTouchesThrough = true;
     card.amountChip->SetActive(false);
     card.rewardRow->SetActive(false);

@@ -17,6 +17,7 @@ constexpr float kHeadroom = 50;
 // The reward queue and the finish-all button stand left of the cards, and do not scroll.
 constexpr float kQueueWidth = 176;
 constexpr float kFinishAllWidth = 164;
+constexpr float kMakeRoomSeconds = 0.25f;
 constexpr float kQueueLift = 66;
 constexpr Vec2 kQueueAlone{96, 15};
 constexpr Vec2 kQueueBesideFinishAll{-18, 15};
@@ -76,6 +77,13 @@ Node& AddFinishAllButton(NewTaskUIController& strip) {
     return holder;
 }
 
+/// Pushes the queue and the cards that far to the right.
+void MakeRoomAtLeft(const NewTaskUIController& strip, float room) {
+    const Vec2 queue = strip.BtnFinishAll->IsActive() ? kQueueBesideFinishAll : kQueueAlone;
+    strip.GOQueue->At(room + kQueueAlone.x - queue.x, kQueueLift);
+    strip.scroll->node().Stretch({.left = room + kQueueWidth, .top = -kHeadroom});
+}
+
 }  // namespace
 
 NewTaskUIController& NewTaskUIController::Build(Node& slot, Node& queueAnchor) {
@@ -104,13 +112,16 @@ NewTaskUIController& NewTaskUIController::Build(Node& slot, Node& queueAnchor) {
 }
 
 void NewTaskUIController::ShowFinishAll(bool isShown) const {
-    if (isShown && !BtnFinishAll->IsActive()) order_card::PopUp(*BtnFinishAll);
+    const bool appears = isShown && !BtnFinishAll->IsActive();
     BtnFinishAll->SetActive(isShown);
-    const float taken = isShown ? kFinishAllWidth : 0;
-    const Vec2 place = isShown ? kQueueBesideFinishAll : kQueueAlone;
-    GOQueue->At(taken + kQueueAlone.x - place.x, kQueueLift);
-    if (GOQueue->ChildCount() > 0) GOQueue->Children().front()->At(place);
-    scroll->node().Stretch({.left = taken + kQueueWidth, .top = -kHeadroom});
+    if (GOQueue->ChildCount() > 0) GOQueue->Children().front()->At(isShown ? kQueueBesideFinishAll : kQueueAlone);
+    if (!isShown) return MakeRoomAtLeft(*this, 0);
+    if (!appears) return;
+    order_card::PopUp(*BtnFinishAll);
+    MakeRoomAtLeft(*this, 0);
+    tween::Value(*this, 0, kFinishAllWidth, kMakeRoomSeconds, [this](float room) {
+        MakeRoomAtLeft(*this, room);
+    }).RealTime();
 }
 
 }  // namespace plume

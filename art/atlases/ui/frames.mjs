@@ -5,17 +5,17 @@ import { BROWN, CREAM, GLOSS, SAND, TAN, WHITE, boxShadow, face, outline, shine,
 const even = (side) => ({ border: [side, side, side, side] });
 const sideways = (side) => ({ border: [side, 0, side, 0] });
 
-/** A cream plate with a tan rim; its shadow fills the `margin`. */
-function plate(size, margin, radius, rim) {
+/** A plate, cream with a tan rim unless told otherwise; its shadow fills the `margin`. */
+function plate(size, margin, radius, rim, [fill, edge, underside] = [CREAM, TAN, '#D3A366']) {
   const side = size - 2 * margin;
   const top = margin / 2;
   const lip = rim * 1.2;
   return sprite(size, size, [
     boxShadow(margin, top + margin * 0.7, side, side, radius, margin / 3),
-    rect(margin, top, side, side, radius, '#D3A366'),
-    rect(margin, top, side, side - lip, radius, TAN),
+    rect(margin, top, side, side, radius, underside),
+    rect(margin, top, side, side - lip, radius, edge),
     rect(margin + rim, top + rim, side - 2 * rim, side - 2 * rim - lip, radius - rim, WHITE),
-    rect(margin + rim, top + rim + 3, side - 2 * rim, side - 2 * rim - lip - 3, radius - rim, CREAM),
+    rect(margin + rim, top + rim + 3, side - 2 * rim, side - 2 * rim - lip - 3, radius - rim, fill),
   ], even(margin + radius + 10));
 }
 
@@ -52,6 +52,8 @@ const coloured = (prefix, names, draw) => Object.fromEntries(names.map((name) =>
 export default {
   panel: plate(200, 12, 60, 6),
   card: plate(120, 6, 32, 4),
+  card_ready: plate(120, 6, 32, 4, ['#F1FBD9', '#86D14B', '#55A326']),
+  card_daily: plate(120, 6, 32, 4, ['#F6EEFF', '#C3A2F2', '#9A70DB']),
   inset: sprite(96, 96, well(0, 0, 96, 96, 34, SAND, '#EBD0A0'), even(40)),
   inset_selected: sprite(96, 96, rect(3, 3, 90, 90, 31, '#E2F5C4', outline('#62BE2F', 6)), even(40)),
   rounded: sprite(72, 72, rect(0, 0, 72, 72, 28, WHITE), even(30)),

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace plume {
+
+/// Tells the back end that the order can be served. Whichever screen finds that out first reports it, and only once.
+void ReportServableOnce(const std::string& taskId);
+
+}  // namespace plume
