@@ -9,6 +9,8 @@
 #include "minigames/hub/mini_game_panel_controller.h"
 #include "restaurant/daily_tasks/info_daily_task_controller.h"
 #include "restaurant/discovery/discovery_rewards_panel.h"
+#include "shop/remove_ads/remove_ads_panel.h"
+#include "shop/remove_ads/remove_ads_prompts.h"
 
 namespace plume {
 
@@ -32,6 +34,9 @@ void RegisterTemplates() {
     // Missions and the collection.
 
     // The shop.
+    Template::Register("RemoveAdsPanel", &RemoveAdsPanel::Build);
+    Template::Register("RemoveAdsPopup", &RemoveAdsPopup::Build);
+    Template::Register("RemoveAdsNotice", &RemoveAdsNoti::Build);
 
     // Offers.
 
