@@ -31,7 +31,8 @@ Entry Describe(const KeyValue& item) {
         case item_chain::kEnergy: return {IconOf("Energy"), std::to_string(worth)};
         case item_chain::kCoins: return {IconOf("Coin"), std::to_string(worth)};
         case item_chain::kGems: return {IconOf("Gem"), std::to_string(worth)};
-        case item_chain::kUnlimitedEnergy: return {IconOf(item.Key), Localized("txt_pack_minutes", std::to_string(worth))};
+        case item_chain::kUnlimitedEnergy:
+            return {IconOf(item.Key), Localized("txt_pack_minutes", std::to_string(worth))};
         default: return {IconOf(item.Key), "x" + item.Value};
     }
 }
@@ -44,7 +45,8 @@ std::string PriceText(float price) {
 
 ui::Built<PackController> AddPackButton(Node& parent, std::string_view packName, Vec2 size) {
     const std::optional<Pack> pack = IAPPackHelper::GetPackOnSale(packName);
-    const auto button = ui::AddButton(parent, "RewardPurchase", {.text = pack ? PriceText(pack->Price) : "", .size = size});
+    const auto button =
+        ui::AddButton(parent, "RewardPurchase", {.text = pack ? PriceText(pack->Price) : "", .size = size});
     button->SetAvailable(pack.has_value());
     ui::AddImage(button, "ui_no_ads").Named("RemoveAdsIcon").Sized(size.y / 2).Anchor(anchor::kTopRight).At(-14, -8);
     button.node().Add<CustomPack>().packName = packName;
@@ -88,7 +90,8 @@ PackController* AddPackBanner(Node& parent, std::string_view packName, std::stri
     const std::optional<Pack> pack = IAPPackHelper::GetPackOnSale(packName);
     if (!pack) return nullptr;
 
-    Node& card = ui::AddImage(parent, "shop_banner").Named(std::string(packName)).Sized(width, kPackBannerHeight).At(place);
+    Node& card =
+        ui::AddImage(parent, "shop_banner").Named(std::string(packName)).Sized(width, kPackBannerHeight).At(place);
     AddShowpiece(card, picture, 270).Anchor(anchor::kLeft).At(kPictureRoom / 2 + 8, 6);
     ui::AddLabel(card, title, ui::kOutlined.Size(48).Outlined(Color::Hex(0x5C31A3)).Aligned(Align::Left).OneLine())
         .Stretch({kPictureRoom + 12, 26, 40, kPackBannerHeight - 94});

@@ -41,7 +41,8 @@ void AddPackChoice(Node& row, RemoveAdsPanel& panel) {
 
 RemoveAdsPanel& AddPanel(Node& parent) {
     auto [popup, panel] = AddPopupWith<RemoveAdsPanel>(
-        parent, "RemoveAdsPanel", {.title = Localized("title_remove_ads"), .size = {940, 980}, .ribbon = "ribbon_blue"});
+        parent, "RemoveAdsPanel",
+        {.title = Localized("title_remove_ads"), .size = {940, 980}, .ribbon = "ribbon_blue"});
     ui::Built(*popup.closeButton).OnClick(panel, &RemoveAdsPanel::OnClickClose);
     ui::AddLabel(*popup.body, Localized("removeads_hint"), ui::kNote.Size(36)).StretchAcross(anchor::kTop, 120);
     Node& row = ui::AddRow(*popup.body, {.gap = 28}).At(0, -66);
@@ -82,7 +83,8 @@ Node& RemoveAdsNoti::Build(Node& parent) {
 
 Node& RemoveAdsPopup::Build(Node& parent) {
     auto [popup, prompt] = AddPopupWith<RemoveAdsPopup>(
-        parent, "RemoveAdsPopup", {.title = Localized("title_remove_ads"), .size = {880, 920}, .ribbon = "ribbon_blue"});
+        parent, "RemoveAdsPopup",
+        {.title = Localized("title_remove_ads"), .size = {880, 920}, .ribbon = "ribbon_blue"});
     ui::Built(*popup.closeButton).OnClick(prompt, &RemoveAdsPopup::OnClickClose);
     AddShowpiece(*popup.body, "shop_no_ads", 420).At(0, 165);
     ui::AddLabel(*popup.body, Localized("removeads_prompt"), ui::kBody.Size(44), {740, 160}).At(0, -125);
