@@ -189,7 +189,9 @@ Node& AddOrders(Node& parent, GamePlayController& board, GamePlayState& state) {
     shop.Scaled(0.84f).OnClick(state, [] { TopBarController::Instance().OnClickOpenShop(kItemsShop); });
     state.dailyOfferNotification = ui::AddBadge(shop).Named("DailyOfferNotification").Hidden();
 
-    Node& giftSlot = orders.AddChild("LuckyGiftSlot").Anchor(anchor::kTopRight).At(-76, -56).Sized(130, 130);
+    // Small and high, so that it keeps clear of the coin bonus of the card below.
+    Node& giftSlot = orders.AddChild("LuckyGiftSlot").Anchor(anchor::kTopRight).At(-64, -24).Sized(130, 130);
+    giftSlot.Scaled(0.74f);
     BuildLuckyGift(giftSlot);
     AddPiggyCounter(orders, state);
     return orders;

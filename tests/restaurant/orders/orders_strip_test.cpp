@@ -1,3 +1,4 @@
+#include "bridges/ads_controller.h"
 #include "engine/animation/skeleton.h"
 #include "engine/data/text.h"
 #include "engine/platform/preferences.h"
@@ -9,6 +10,7 @@
 #include "restaurant/orders/new_task_ui_controller.h"
 #include "restaurant/state/daily_missions_controller.h"
 #include "restaurant/state/daily_tasks_manager.h"
+#include "tests/support/game/ads.h"
 #include "tests/support/game/board_test.h"
 
 namespace plume {
@@ -128,6 +130,21 @@ TEST_F(OrdersTest, EntriesOfOneItemAddUpAndTwoCardsCannotServeTheSameItem) {
     Tap("OnBtnFinishClick");
     Wait(1);
     EXPECT_TRUE(Data().IsDoneTask("0_3_2"));
+}
+
+TEST_F(OrdersTest, AnOrderIsPaidAndCreditedOnceBehindAnInterstitial) {
+    Open(30, {}, [](GameData& /*data*/) { prefs::SetInt(pref_key::kRemoveAdsNoticeShown, 1); });
+    const GameTask& order = *Data().ListGameCurrentTasks.front();
+    int column = 0;
+    for (const KeyValue& wanted : order.CompleteCondition) SpawnAt("4_" + std::to_string(column++), wanted.Key);
+    Settle();
+    Ads().currentToMapCount = PlayerClass().GetAdsFullCondition().ToMapCount;
+
+    Tap("OnBtnFinishClick");
+    Wait(1);
+    CloseInterstitial(*this);
+    EXPECT_TRUE(Data().IsDoneTask(order.TaskID));
+    EXPECT_EQ(Served(), 1);
 }
 
 TEST_F(OrdersTest, TheFastFinishTakesNothingAndTheDecorationCardStartsItsTutorial) {
