@@ -27,6 +27,8 @@ constexpr float kPadlockRise = 500;
 constexpr float kPadlockSeconds = 4;
 /// A bubble's item must fit inside it.
 constexpr float kIconScaleInBubble = 0.78f;
+/// Dark enough for a white cobweb to show on a white item.
+constexpr Color kDust = Color::Hex(0xC8C0B8);
 
 /// An item that the tables no longer know becomes a coin in the same cell.
 ItemPtr KnownItem(ItemPtr record, BoardController& board) {
@@ -127,6 +129,7 @@ void BaseItemController::SetUpItemStatus() {
 void BaseItemController::SetIcon() const {
     skeIconItem->node().SetActive(false);
     Icon->SetSprite("icon_" + (itemDataBase->IconID.empty() ? itemData->ID : itemDataBase->IconID));
+    Icon->tint = Is(COBWEBBED) ? kDust : kWhite;
     Icon->node().SetActive(true).Scaled(Is(DOUBLE_BUBBLE) ? kIconScaleInBubble : 1).grey = Is(COBWEBBED);
 }
 

@@ -159,13 +159,11 @@ private:
     /// Stops any flight or drag, and rests in the middle of its cell.
     void Land();
     void DoEffSpawn(bool ShowEffect);
-    Routine IECanMergeAnim(Vec2 direction);
     void StopWiggle();
 
     /// Present for items that have a stock, and for those with side drops.
     std::optional<plume::ItemSourceController> ItemSourceController;
     std::optional<plume::SubTypeController> SubTypeController;
-    RoutineHandle ie_IECanMergeAnim;
     RoutineHandle countdown_;
     RoutineHandle pendingChange_;
     std::optional<Vec2> wiggleDirection_;

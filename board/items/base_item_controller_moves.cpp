@@ -1,6 +1,7 @@
 // How an item view gets from cell to cell, and how it wiggles as a hint.
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/grid/board_controller.h"
 #include "board/items/base_item_controller.h"
@@ -22,7 +23,19 @@ constexpr float kSettleSeconds = 0.1f;
 
 constexpr int kUsefulMergePriority = 1000;
 constexpr float kWiggleReach = 18;
+constexpr float kWiggleOutSeconds = 0.3f;
 constexpr float kWiggleBackSeconds = 0.2f;
+constexpr float kWiggleSeconds = 0.8f;
+/// Two wiggles, and a rest.
+constexpr float kWiggleRoundSeconds = 2 * kWiggleSeconds + 3;
+
+/// How far the icon leans towards its twin, from 0 to 1, at that time of a round.
+float LeanAt(float time) {
+    if (time >= 2 * kWiggleSeconds) return 0;
+    time = std::fmod(time, kWiggleSeconds);
+    if (time < kWiggleOutSeconds) return Eased(Ease::Out, time / kWiggleOutSeconds);
+    return 1 - Eased(Ease::Out, Clamp01((time - kWiggleOutSeconds) / kWiggleBackSeconds));
+}
 
 }  // namespace
 
@@ -152,31 +165,20 @@ void BaseItemController::DOCanMergeAnimation(Vec2 direction) {
     OnContinuteSuggestMergeAnim();
 }
 
-Routine BaseItemController::IECanMergeAnim(Vec2 direction) {
-    while (true) {
-        for (int wiggle = 0; wiggle < 2; ++wiggle) {
-            tween::Move(Icon->node(), direction * kWiggleReach, 0.3f);
-            co_await Seconds(0.3);
-            tween::Move(Icon->node(), {}, kWiggleBackSeconds);
-            co_await Seconds(0.5);
-        }
-        co_await Seconds(3);
-    }
-}
-
 void BaseItemController::OnWaitSuggestMergeAnim() {
-    ie_IECanMergeAnim.Stop();
     tween::Kill(Icon->node());
     tween::Move(Icon->node(), {}, kWiggleBackSeconds);
 }
 
 void BaseItemController::OnContinuteSuggestMergeAnim() {
-    ie_IECanMergeAnim.Stop();
-    if (wiggleDirection_) ie_IECanMergeAnim = StartRoutine(IECanMergeAnim(*wiggleDirection_));
+    if (!wiggleDirection_) return;
+    Node& icon = Icon->node();
+    const auto lean = [&icon, reach = *wiggleDirection_ * kWiggleReach](float time) { icon.At(reach * LeanAt(time)); };
+    tween::Kill(icon);
+    tween::Value(icon, 0, kWiggleRoundSeconds, kWiggleRoundSeconds, lean).Eased(Ease::Linear).Loop();
 }
 
 void BaseItemController::StopWiggle() {
-    ie_IECanMergeAnim.Stop();
     wiggleDirection_.reset();
     tween::Kill(Icon->node());
     Icon->node().At(0, 0);

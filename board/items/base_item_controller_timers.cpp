@@ -107,6 +107,8 @@ void BaseItemController::BurstBubble() {
 void BaseItemController::SetUpAppliance() {
     Effects().SetActiveCookItem(true);
     if (itemData->strItemCookHolder.empty()) return;
+    const std::string dish = RecipeFor(*itemDataBase, itemData->strItemCookHolder).ResultId;
+    Effects().orderedDish->SetSprite(dish.empty() ? "" : "icon_" + dish);
     Effects().SetActiveCookItemOrder(true);
     Effects().SetSpriteCookItemOrder(false);
     StartCookingCountdown();

@@ -28,6 +28,8 @@ public:
     Ref<Image> ProcessMask;
     Ref<Node> CookItem;
     Ref<Image> CookItemOrder;
+    /// In that bubble: the dish to come.
+    Ref<Image> orderedDish;
     /// While the dish is waited for, and when it is done.
     std::array<std::string_view, 2> sprCookOrder;
     Ref<Node> CookBg;

@@ -46,8 +46,8 @@ void AddTwinkle(Node& effect, Vec2 place, float phase) {
     });
 }
 
-void AddRipple(Node& effect, std::string_view sprite, float endScale, float turn) {
-    Node& ripple = ui::AddImage(effect, sprite);
+void AddRipple(Node& effect, std::string_view sprite, float endScale, float turn, Color tint = kWhite) {
+    Node& ripple = ui::AddImage(effect, sprite).Tinted(tint);
     Once(ripple, 0.45f, [&ripple, endScale, turn](float t) {
         ripple.Scaled(Lerp(0.4f, endScale, Eased(Ease::OutStrong, t))).rotation = turn * t;
         ripple.alpha = 1 - t * t;
@@ -126,11 +126,11 @@ void Dress(Node& effect, ITEM_EFFECT kind) {
 Node& BuildMergeBurst(Node& parent) {
     Node& burst = parent.AddChild("MergeBurst");
     burst.sortingOrder = kOverCells;
-    AddRipple(burst, "glow", 2.2f, 0);
-    AddRipple(burst, "effect_spawn", 1.5f, 30);
+    AddRipple(burst, "effect_merge", 1.5f, 60);
+    AddRipple(burst, "effect_spawn", 1.6f, 30, ui::kGold.WithAlpha(0.55f));
     burst.Add<ParticleEffect>(ParticleOptions{.sprite = "star_particle",
                                               .burst = 14,
-                                              .speed = {380, 720},
+                                              .speed = {560, 900},
                                               .gravity = {0, -500},
                                               .drag = 4,
                                               .life = {0.5f, 0.75f},

@@ -55,7 +55,8 @@ void AddMarks(EffectItemController& effects) {
 
     effects.CookItem = ui::AddImage(top, "cook_spinner").Sized(46).At(kTopLeftMark).Hidden();
     effects.sprCookOrder = {"cook_bubble", "cook_bubble_done"};
-    effects.CookItemOrder = ui::AddImage(top, "cook_bubble").Scaled(0.75f).At(40, 44).Hidden();
+    effects.CookItemOrder = ui::AddImage(top, "cook_bubble").Scaled(0.8f).At(38, 40).Hidden();
+    effects.orderedDish = ui::AddImage(effects.CookItemOrder->node(), "").Sized(62).At(0, 6);
     const auto process = ui::AddProgressBar(top, {112, 24}).At(0, -54).Hidden();
     effects.Process = process;
     effects.ProcessMask = process->fill;

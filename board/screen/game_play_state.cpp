@@ -9,17 +9,18 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/data/lists.h"
+#include "engine/data/text.h"
 #include "engine/platform/preferences.h"
 #include "engine/text/label.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/order_reports.h"
-#include "foundation/data/pack.h"
 #include "foundation/messaging/message_manager.h"
 #include "foundation/scenes/scene_controller.h"
 #include "foundation/ui/sound/audio_controller.h"
 #include "foundation/ui/tutorial_starter.h"
 #include "restaurant/daily_tasks/dailytask_ui_controller.h"
 #include "restaurant/state/daily_missions_controller.h"
+#include "shop/packs/iap_pack_helper.h"
 
 namespace plume {
 namespace {
@@ -56,9 +57,9 @@ void AddToPiggyBank(int merges) {
 }
 
 /// The merges that fill the piggy bank of that tier.
-std::optional<int> PiggyBankTarget([[maybe_unused]] int tier) {
-    // WIRE: shop: the first item's value of IAPPackHelper::GetPack("com.fernwick.tallowpine.vaskel.piggy" + tier)
-    return std::nullopt;
+std::optional<int> PiggyBankTarget(int tier) {
+    const std::optional<Pack> pack = IAPPackHelper::GetPack(fmt::format("{}piggy{}", IAPPackHelper::kIdPrefix, tier));
+    return pack && !pack->Items.empty() ? ParseInt(pack->Items.front().Value) : std::nullopt;
 }
 
 /// At most one for each visit.

@@ -16,6 +16,7 @@ namespace {
 constexpr float kBlinkSeconds = 1.7f;
 constexpr float kEarlyHintDelay = 7;
 constexpr float kIdleSeconds = 5;
+constexpr float kIdleHintDelay = 1;
 /// The early hint runs below this player level, and the idle hint from it on.
 constexpr int kIdleHintLevel = 4;
 constexpr std::string_view kFirstFridge = "1_2_4";
@@ -25,15 +26,20 @@ bool HasOrders() {
     return !Data().ListGameCurrentTasks.empty();
 }
 
-const Node* FirstCell(const std::vector<IHolder*>& cells, bool (*matches)(const IngameItemData&)) {
-    for (const IHolder* cell : cells) {
-        if (matches(*cell->GetChildIngameItemData())) return &cell->GetTransform();
+/// The first cell with a plain item that `matches`.
+const Node* FirstCell(const auto& matches) {
+    for (const Ref<IHolder>& cell : GamePlayController::Instance().ItemHolders) {
+        const ItemPtr record = cell->GetChildIngameItemData();
+        if (!record || record->ITEM_STATUS != ITEM_STATUS::NONE) continue;
+        if (matches(*record, cell->GetIItem()->GetItemDataBase())) return &cell->GetTransform();
     }
     return nullptr;
 }
 
-bool HasStock(const IngameItemData& record) {
-    return record.CurrentItemCandrop > 0;
+const Node* StockedFridge() {
+    return FirstCell([](const IngameItemData& record, const ItemDataBase& /*row*/) {
+        return record.ID == kFirstFridge && record.CurrentItemCandrop > 0;
+    });
 }
 
 /// The lowest chain of which an order asks for an item that is not on the board.
@@ -50,13 +56,20 @@ std::optional<int> LowestMissingChain() {
 
 /// The cell of an idle appliance, or of a producer with stock, of that chain.
 const Node* ReadyMaker(int chain) {
+    const int producerKind = chain == kIceCreamTubChain ? item_kind::kRefilledProducer : item_kind::kTimedProducer;
+    return FirstCell([=](const IngameItemData& record, const ItemDataBase& row) {
+        if (row.ItemTypeID != chain) return false;
+        if (row.ItemType == item_kind::kAppliance) return record.strItemCookHolder.empty();
+        return row.ItemType == producerKind && record.CurrentItemCandrop > 0;
+    });
+}
+
+/// A finished level comes first, then a waiting reward, then whatever makes an item of the missing chain.
+const Node* NextStep(std::optional<int> missingChain) {
     const GamePlayController& board = GamePlayController::Instance();
-    const auto appliances = board.GetItemHoldersContainItemTypeIDAndItemType(chain, item_kind::kAppliance);
-    if (!appliances.empty()) {
-        return FirstCell(appliances, [](const IngameItemData& record) { return record.strItemCookHolder.empty(); });
-    }
-    const int kind = chain == kIceCreamTubChain ? item_kind::kRefilledProducer : item_kind::kTimedProducer;
-    return FirstCell(board.GetItemHoldersContainItemTypeIDAndItemType(chain, kind), &HasStock);
+    if (const Node& finishAll = *board.NewTaskUIController->BtnFinishAll; finishAll.IsActive()) return &finishAll;
+    if (board.goInQueue) return board.goInQueue.Get();
+    return missingChain && HasOrders() ? ReadyMaker(HintHand::ReturnToItemTypeIDMachine(*missingChain)) : nullptr;
 }
 
 }  // namespace
@@ -94,36 +107,27 @@ void HintHand::OnUpdate() {
     timeShowHandTut += Time().Delta();
     if (timeShowHandTut <= kIdleSeconds) return;
     isAcceptShowHand = false;
-    idleLoop_ = StartRoutine(IdleLoop());
+    idleLoop_ = StartRoutine(Blink(kIdleHintDelay, [missing = LowestMissingChain()] { return NextStep(missing); }));
 }
 
-Routine HintHand::Blink(const Node* target) const {
-    if (target != nullptr && !GamePlayState::Instance().ignoreLoopTutorial) {
-        hand->node().SetActive(true).SetCanvasPosition(target->CanvasPosition());
-        hand->Play("press", true);
+void HintHand::StartEarlyHint() {
+    StartRoutine(Blink(kEarlyHintDelay, [] {
+        return Data().Level() < kIdleHintLevel && HasOrders() ? StockedFridge() : nullptr;
+    }));
+}
+
+Routine HintHand::Blink(float delay, std::function<const Node*()> findTarget) const {
+    co_await Seconds(delay);
+    while (true) {
+        const Node* target = GamePlayState::Instance().ignoreLoopTutorial ? nullptr : findTarget();
+        if (target != nullptr) {
+            hand->node().SetActive(true).SetCanvasPosition(target->CanvasPosition());
+            hand->Play("press", true);
+            co_await Seconds(kBlinkSeconds);
+            Hide();
+        }
         co_await Seconds(kBlinkSeconds);
-        Hide();
     }
-    co_await Seconds(kBlinkSeconds);
-}
-
-Routine HintHand::TutorialLoop() const {
-    co_await Seconds(kEarlyHintDelay);
-    while (Data().Level() < kIdleHintLevel) {
-        const Node* fridge =
-            FirstCell(GamePlayController::Instance().GetItemHoldersContainItem(kFirstFridge), &HasStock);
-        co_await Blink(HasOrders() ? fridge : nullptr);
-    }
-}
-
-Routine HintHand::IdleLoop() const {
-    co_await Seconds(1);
-    const GamePlayController& board = GamePlayController::Instance();
-    Node& finishAll = *board.NewTaskUIController->BtnFinishAll;
-    while (finishAll.IsActive()) co_await Blink(&finishAll);
-    while (Data().CountItemInQueue() > 0) co_await Blink(board.goInQueue.Get());
-    const std::optional<int> missing = LowestMissingChain();
-    while (missing && HasOrders()) co_await Blink(ReadyMaker(ReturnToItemTypeIDMachine(*missing)));
 }
 
 }  // namespace plume

@@ -14,7 +14,7 @@ public:
     Ref<Skeleton> hand;
 
     /// The hint of the first three levels.
-    void StartEarlyHint() { StartRoutine(TutorialLoop()); }
+    void StartEarlyHint();
     void Hide() const;
 
     /// The chain whose items make those of that chain.
@@ -26,10 +26,8 @@ private:
     void OnUpdate() override;
     void OnTouch();
 
-    Routine TutorialLoop() const;
-    Routine IdleLoop() const;
-    /// Shows the hand over the target for a while, if there is one, and rests as long.
-    Routine Blink(const Node* target) const;
+    /// Shows the hand over whatever `findTarget` answers, rests as long, and asks again.
+    Routine Blink(float delay, std::function<const Node*()> findTarget) const;
 
     /// Seconds since the last touch.
     float timeShowHandTut = 0;

@@ -48,6 +48,7 @@ constexpr float kShortScreenGridScale = 0.95f;
 class ScreenFit : public Component {
 public:
     Ref<Node> sky;
+    Ref<Node> awning;
     Ref<Node> orders;
     Ref<Node> rtfGrid;
 
@@ -62,7 +63,9 @@ private:
         const float ordersTop = TopBarController::kHeight + spare * kSkyShare;
         const float ordersBottom = ordersTop + kOrdersHeight;
         orders->position.y = -ordersTop;
-        sky->size.y = screen::Canvas().max.y - area.max.y + ordersBottom - kCounterRise;
+        const float notch = screen::Canvas().max.y - area.max.y;
+        sky->size.y = notch + ordersBottom - kCounterRise;
+        awning->scale.y = 1 + notch / kAwningTile.y;
         rtfGrid->position.y = (kBottomBarHeight - ordersBottom - (kCounterHeight - kCounterRise)) / 2;
         rtfGrid->Scaled(canvas.y / canvas.x <= kShortScreen ? kShortScreenGridScale : 1);
     }
@@ -88,10 +91,10 @@ void AddSnow(Node& sky) {
 Node& AddBackdrop(Node& scene) {
     ui::AddImage(scene, "board_wood").Stretch()->fit = Image::Fit::Stretch;
     const auto sky = ui::AddImage(scene, "board_sky").StretchAcross(anchor::kTop, 0);
-    sky->fit = Image::Fit::Stretch;
+    sky->fit = Image::Fit::Cover;
     if (IsChristmas()) AddSnow(sky);
-    ui::AddImage(sky, IsChristmas() ? "awning_christmas" : "awning").StretchAcross(anchor::kTop, kAwningTile.y)->fit =
-        Image::Fit::Tile;
+    const auto awning = ui::AddImage(sky, IsChristmas() ? "awning_christmas" : "awning").Named("Awning");
+    awning.StretchAcross(anchor::kTop, kAwningTile.y)->fit = Image::Fit::Tile;
     ui::AddImage(sky, "board_counter").StretchAcross(anchor::kBottom, kCounterHeight).At(0, -kCounterHeight);
     return sky;
 }
@@ -224,6 +227,7 @@ void BuildMergeScene(Node& scene) {
     AddDeveloperButtons(board.node(), state);
     auto& fit = safeArea.Add<ScreenFit>();
     fit.sky = sky;
+    fit.awning = sky.Find("Awning");
     fit.rtfGrid = board.node();
     fit.orders = AddOrders(safeArea, board, state);
     AddBottomBar(safeArea, board, state);

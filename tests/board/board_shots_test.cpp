@@ -1,4 +1,3 @@
-#include "board/screen/game_play_state.h"
 #include "tests/support/game/board_test.h"
 
 namespace plume {
@@ -71,7 +70,6 @@ TEST_F(BoardShots, FullAtChristmas) {
     PlayBoard(3, {{"4_0", "1_2_4"}, {"0_0", "3_1_1", SEAL_CARTON}, {"0_1", "3_1_1", LOCK_LVL_8}, {"2_3", "107_6_1"}},
               [](GameData& data) { FillBoard(data); });
     Use("4_0");
-    GamePlayState::Instance().ShowNotification("Inventory's full");
     Wait(0.4);
     Shoot("board_full_at_christmas");
 }

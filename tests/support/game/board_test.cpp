@@ -16,13 +16,17 @@ constexpr int kHoldingFinger = 7;
 
 void BoardTest::PlayBoard(int level, const std::vector<Planted>& items, const std::function<void(GameData&)>& edit) {
     if (IsRunning()) Quit();
+    ItemPtr filler;
     PlantSave([&](GameData& data) {
         ReachLevel(data, level);
         SetBoard(data, items);
         if (edit) edit(data);
+        // A save with an empty board counts as damaged.
+        if (data.IIDOnBoard.empty()) filler = data.IIDOnBoard.emplace_back(MakeItem("9_1_1"));
     });
     Play("Merge");
     ASSERT_TRUE(WaitUntil([] { return GamePlayController::Instance().isInit; }));
+    GamePlayController::Instance().DestroyItem(filler);
     clips_.clear();
     audio::OnEffectPlayed().Connect(scenes::Persistent(), [this](std::string_view clip) { clips_.emplace_back(clip); });
 }

@@ -1,0 +1,83 @@
+#include <algorithm>
+
+#include "app/game.h"
+#include "bench/support/figures.h"
+#include "board/screen/game_play_controller.h"
+#include "engine/input/input.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/scenes/scene_controller.h"
+#include "foundation/time/global_timer.h"
+#include "tests/support/game/board.h"
+
+namespace plume::bench {
+namespace {
+
+constexpr int kMerges = 9;
+
+/// Every cell taken, by items of every sort; the first two cells of each row are twins.
+void FillWithVariety(GameData& data) {
+    const std::vector<std::string> goods{"1_2_6", "5_1_4", "8_8_4", "12_1_5", "107_6_1", "7_1_3",  "4_2_5",
+                                         "9_1_2", "3_1_9", "2_1_5", "15_1_4", "212_9_1", "204_4_3"};
+    data.IIDOnBoard.clear();
+    for (int index = 0; index < BoardController::kCellCount; ++index) {
+        const Point cell(index);
+        const auto status = cell.Y == 6 ? static_cast<ITEM_STATUS>(2 + cell.X % 2) : ITEM_STATUS::NONE;
+        data.IIDOnBoard.push_back(MakeItem(cell.Y < 2 ? "6_1_2" : goods[index % goods.size()], cell, status));
+    }
+}
+
+void OpenFullBoard(Driver& driver) {
+    driver.Launch();
+    driver.WaitUntil([] { return SceneController::TryInstance() != nullptr; });
+    GameData& data = Data().GetGameData();
+    data.Level = 4;
+    data.CurrentTasks = Data().GetPlayerLevelData(data.Level)->TaskRequire;
+    data.Tutorials = {"3_1_3", "11100000", "20000000", "204_4_1", "tutorialDoubBubble", "tutorialRecharge"};
+    Data().ReSetListGameCurrentTasks();
+    Data().DiscoveryList.clear();
+    FillWithVariety(data);
+    SceneController::Instance().LoadScene("Merge", false, true);
+    driver.Wait(5);
+    driver.Tap("0_2");
+}
+
+/// The most that a frame allocates while nothing happens. The hints are let in: a hand points and a pair wiggles.
+long IdleAllocations(Driver& driver) {
+    std::vector<long> allocations;
+    while (allocations.size() < 600) {
+        const double second = Timer().GetUnixTimeStampNow();
+        const long allocated = MeasureFrames(driver, 1).allocations;
+        if (Timer().GetUnixTimeStampNow() == second) allocations.push_back(allocated);
+    }
+    return std::ranges::count_if(allocations, [](long count) { return count > 0; });
+}
+
+double MergeFrameMilliseconds(Driver& driver, int row) {
+    const Vec2 target = driver.PointOf(Point(row, 1).CellName());
+    TheInput().Press(0, driver.PointOf(Point(row, 0).CellName()));
+    TheInput().Move(0, target);
+    driver.Frames(5);
+    const double cost = MeasureFrames(driver, 1, [target](int) { TheInput().Release(0, target); }).worstMilliseconds;
+    driver.Wait(1);
+    if (IdAt(Point(row, 1).CellName()) != "6_1_3") throw std::runtime_error("the twins did not merge");
+    return cost;
+}
+
+void Board() {
+    const TemporaryFolder folder;
+    Driver driver(Options(folder), &StartGame);
+    OpenFullBoard(driver);
+    MeasureFrames(driver, 900);
+
+    const FrameCost idle = MeasureFrames(driver, 300);
+    AtMost("full board: draw calls", idle.drawCalls, 30);
+    AtMost("full board: a frame", idle.medianMilliseconds, 1, "ms");
+    AtMost("full board: frames of 600 between ticks that allocate", static_cast<double>(IdleAllocations(driver)), 0);
+    int row = 0;
+    AtMost("full board: the frame of a merge", Median(kMerges, [&] { return MergeFrameMilliseconds(driver, row++); }), 4, "ms");
+}
+
+const bool kBoard = Register("Board", &Board);
+
+}  // namespace
+}  // namespace plume::bench
