@@ -6,6 +6,7 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
+#include "engine/text/localization.h"
 #include "foundation/data/pref_keys.h"
 #include "foundation/messaging/message_manager.h"
 #include "restaurant/state/daily_missions_controller.h"
