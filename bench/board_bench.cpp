@@ -74,7 +74,8 @@ void Board() {
     AtMost("full board: a frame", idle.medianMilliseconds, 1, "ms");
     AtMost("full board: frames of 600 between ticks that allocate", static_cast<double>(IdleAllocations(driver)), 0);
     int row = 0;
-    AtMost("full board: the frame of a merge", Median(kMerges, [&] { return MergeFrameMilliseconds(driver, row++); }), 4, "ms");
+    AtMost("full board: the frame of a merge", Median(kMerges, [&] { return MergeFrameMilliseconds(driver, row++); }),
+           4, "ms");
 }
 
 const bool kBoard = Register("Board", &Board);

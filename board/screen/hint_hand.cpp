@@ -111,9 +111,8 @@ void HintHand::OnUpdate() {
 }
 
 void HintHand::StartEarlyHint() {
-    StartRoutine(Blink(kEarlyHintDelay, [] {
-        return Data().Level() < kIdleHintLevel && HasOrders() ? StockedFridge() : nullptr;
-    }));
+    StartRoutine(Blink(kEarlyHintDelay,
+                       [] { return Data().Level() < kIdleHintLevel && HasOrders() ? StockedFridge() : nullptr; }));
 }
 
 Routine HintHand::Blink(float delay, std::function<const Node*()> findTarget) const {

@@ -66,11 +66,12 @@ TEST_F(BoardScreenTest, TheTickGivesEnergyBackUpToAFullBar) {
 }
 
 TEST_F(BoardScreenTest, TheCookingLessonFindsItsThingsFirstInTheQueueAndRoomForThem) {
-    PlayBoard(7, {{"0_0", "5_1_1"}, {"0_1", "3_1_2"}, {"0_2", "3_1_1"}, {"0_3", "2_1_1", COBWEBBED}}, [](GameData& data) {
-        FillBoard(data);
-        std::erase(data.Tutorials, "CookingTutorial");
-        data.ListItemInQueue = {MakeItem("6_1_1"), MakeItem("7_1_1"), MakeItem("8_8_4")};
-    });
+    PlayBoard(7, {{"0_0", "5_1_1"}, {"0_1", "3_1_2"}, {"0_2", "3_1_1"}, {"0_3", "2_1_1", COBWEBBED}},
+              [](GameData& data) {
+                  FillBoard(data);
+                  std::erase(data.Tutorials, "CookingTutorial");
+                  data.ListItemInQueue = {MakeItem("6_1_1"), MakeItem("7_1_1"), MakeItem("8_8_4")};
+              });
     EXPECT_EQ(Queue(), "8_8_4 7_1_1 6_1_1 3_1_1 5_1_1 ");
 }
 
@@ -110,7 +111,8 @@ TEST_F(BoardScreenTest, NewItemsAndAStuckBoardStartTheirTutorialsOnce) {
         std::erase(data.Tutorials, "20000000");
     });
     int coinLessons = 0;
-    Template::Register("Tutorials/204_4_1", [&](Node& parent) -> Node& { return ++coinLessons, parent.AddChild("Coin"); });
+    Template::Register("Tutorials/204_4_1",
+                       [&](Node& parent) -> Node& { return ++coinLessons, parent.AddChild("Coin"); });
     SpawnAt("8_4", "204_4_1");
     SpawnAt("8_5", "204_4_1");
     EXPECT_EQ(coinLessons, 1);

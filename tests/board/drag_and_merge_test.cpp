@@ -24,7 +24,8 @@ public:
         for (const LarkMessageType type : types) Bus().AddSubcriber(type, *this);
     }
     void Handle(const Message& message) override {
-        heard += fmt::format("{}:{} ", static_cast<int>(message.type), message.data.empty() ? "" : message.Get<std::string>());
+        heard += fmt::format("{}:{} ", static_cast<int>(message.type),
+                             message.data.empty() ? "" : message.Get<std::string>());
     }
     std::string heard;
 };
@@ -64,10 +65,9 @@ protected:
 };
 
 TEST_F(DragTest, TheRoadOfOneMerge) {
-    PlayQuietBoard(6, {{"4_1", "6_1_3"},
-                       {"4_3", "6_1_3", COBWEBBED},
-                       {"3_3", "5_1_1", SEAL_CARTON},
-                       {"3_4", "5_1_1", SEAL_CARTON}});
+    PlayQuietBoard(
+        6,
+        {{"4_1", "6_1_3"}, {"4_3", "6_1_3", COBWEBBED}, {"3_3", "5_1_1", SEAL_CARTON}, {"3_4", "5_1_1", SEAL_CARTON}});
     const Messages messages{LarkMessageType::OnItemOnBoardChange, LarkMessageType::OnItemMerged};
     Drag({"4_1", "4_3"});
     Wait(0.3);
@@ -101,12 +101,16 @@ TEST_F(DragTest, WhatAReleaseMeans) {
     const std::vector<Case> cases{
         {"move", {a}, {"4_1", "7_5"}, "7_5=6_1_1 "},
         {"swap into the nearest free cell", {a, {"1_1", "5_1_1"}}, {"4_1", "1_1"}, "1_1=6_1_1 2_1=5_1_1 "},
-        {"a bubble swaps with its twin", {{"4_1", "6_1_1", DOUBLE_BUBBLE}, {"3_1", "6_1_1"}}, {"4_1", "3_1"},
+        {"a bubble swaps with its twin",
+         {{"4_1", "6_1_1", DOUBLE_BUBBLE}, {"3_1", "6_1_1"}},
+         {"4_1", "3_1"},
          "3_1=6_1_1 4_1=6_1_1 "},
         {"a cobweb stays", {{"4_1", "6_1_1", COBWEBBED}}, {"4_1", "4_2"}, "4_1=6_1_1 "},
         {"back from a locked twin", {a, {"4_3", "6_1_1", LOCK_LVL_27}}, {"4_1", "4_2", "4_3"}, "4_1=6_1_1 4_3=6_1_1 "},
         {"back from a seal", {a, {"4_2", "5_1_1", SEAL_CARTON}}, {"4_1", "4_2"}, "4_1=6_1_1 4_2=5_1_1 "},
-        {"the last free cell before a seal", {a, {"4_3", "5_1_1", SEAL_CARTON}}, {"4_1", "4_2", "4_3"},
+        {"the last free cell before a seal",
+         {a, {"4_3", "5_1_1", SEAL_CARTON}},
+         {"4_1", "4_2", "4_3"},
          "4_2=6_1_1 4_3=5_1_1 "},
         {"the last cell before leaving the board", {a}, {"4_1", "4_0", "-50,500"}, "4_0=6_1_1 "},
         {"no merge at the top", {{"4_1", "3_1_9"}, {"3_1", "3_1_9"}}, {"4_1", "3_1"}, "3_1=3_1_9 4_1=3_1_9 "},
@@ -133,8 +137,11 @@ TEST_F(DragTest, MergesCarryStockAndCharges) {
     };
     PlayQuietBoard(9, {});
     // A timed producer's first fill tops it up; the others keep what the merge gave them.
-    for (const auto& [id, draggedStock, targetStock, stock] : std::vector<Case>{
-             {"1_1_3", 0, 0, 40}, {"31_1_3", 0, 0, 12}, {"31_3_4", 3, 4, 14}, {"31_3_4", 12, 12, 28}, {"205_7_1", 1, 1, 6}}) {
+    for (const auto& [id, draggedStock, targetStock, stock] : std::vector<Case>{{"1_1_3", 0, 0, 40},
+                                                                                {"31_1_3", 0, 0, 12},
+                                                                                {"31_3_4", 3, 4, 14},
+                                                                                {"31_3_4", 12, 12, 28},
+                                                                                {"205_7_1", 1, 1, 6}}) {
         Replant({{"4_1", id}, {"4_2", id}});
         ItemAt("4_1")->CurrentItemCandrop = draggedStock;
         ItemAt("4_2")->CurrentItemCandrop = targetStock;
@@ -232,13 +239,14 @@ TEST_F(DragTest, MagicReplacesItsTargetAndSpendsACharge) {
 }
 
 TEST_F(DragTest, TheInventoryTakesPlainItemsWhileItHasRoom) {
-    PlayQuietBoard(9, {{"0_0", "6_1_1"}, {"0_1", "6_1_2"}, {"1_0", "5_1_1", DOUBLE_BUBBLE}, {"2_0", "8_8_4"}, {"3_0", "107_6_1"}},
-                   [](GameData& data) {
-                       data.InventorySlot = 1;
-                       ItemAt("2_0")->strItemCookHolder = "7_1_1";
-                       ItemAt("3_0")->UnlockStart = IngameItemData::kUnlocking;
-                       ItemAt("3_0")->DropItemTimeStamp = Time().LocalNow();
-                   });
+    PlayQuietBoard(
+        9, {{"0_0", "6_1_1"}, {"0_1", "6_1_2"}, {"1_0", "5_1_1", DOUBLE_BUBBLE}, {"2_0", "8_8_4"}, {"3_0", "107_6_1"}},
+        [](GameData& data) {
+            data.InventorySlot = 1;
+            ItemAt("2_0")->strItemCookHolder = "7_1_1";
+            ItemAt("3_0")->UnlockStart = IngameItemData::kUnlocking;
+            ItemAt("3_0")->DropItemTimeStamp = Time().LocalNow();
+        });
     const Messages messages{LarkMessageType::OnItemSpawned};
     const auto toastAfterStoring = [this](const std::string& cell) {
         Jump({cell, "BtnInventory"});
@@ -320,7 +328,8 @@ TEST_F(DragTest, NoFlurryOfTouchesLosesOrDoublesAnItem) {
     };
     for (int round = 0; round < 500; ++round) {
         const int finger = random::Below(0, 2);
-        const Vec2 fridge = GamePlayController::Instance().GetItemHoldersContainItem("1_2_4")[0]->GetTransform().CanvasPosition();
+        const Vec2 fridge =
+            GamePlayController::Instance().GetItemHoldersContainItem("1_2_4")[0]->GetTransform().CanvasPosition();
         switch (random::Below(0, 8)) {
             case 0: TapAt(fridge); break;
             case 1: TheInput().Press(finger, somewhere()); break;

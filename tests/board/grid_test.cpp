@@ -67,11 +67,23 @@ TEST_F(GridTest, TheHintPrefersWhatOpensTheBoardAndSparesWhatIsOrdered) {
     };
     const std::vector<Case> cases{
         {{{"0_0", "5_1_1"}, {"0_2", "2_1_1"}, {"0_4", "2_1_1"}, {"0_6", "5_1_1"}}, "0_0 0_6"},
-        {{{"0_0", "5_1_1"}, {"0_2", "5_1_1"}, {"2_0", "2_1_1"}, {"2_2", "2_1_1", COBWEBBED},
-          {"4_4", "2_1_1", COBWEBBED}, {"4_5", "6_1_1", SEAL_CARTON}}, "2_0 4_4"},
+        {{{"0_0", "5_1_1"},
+          {"0_2", "5_1_1"},
+          {"2_0", "2_1_1"},
+          {"2_2", "2_1_1", COBWEBBED},
+          {"4_4", "2_1_1", COBWEBBED},
+          {"4_5", "6_1_1", SEAL_CARTON}},
+         "2_0 4_4"},
         // Ordered, both stuck, top of the chain, and in a bubble.
-        {{{"0_0", "3_1_3"}, {"0_1", "3_1_3"}, {"1_0", "5_1_1", COBWEBBED}, {"1_1", "5_1_1", COBWEBBED},
-          {"2_0", "3_1_9"}, {"2_1", "3_1_9"}, {"3_0", "2_1_1"}, {"3_1", "2_1_1", DOUBLE_BUBBLE}}, ""},
+        {{{"0_0", "3_1_3"},
+          {"0_1", "3_1_3"},
+          {"1_0", "5_1_1", COBWEBBED},
+          {"1_1", "5_1_1", COBWEBBED},
+          {"2_0", "3_1_9"},
+          {"2_1", "3_1_9"},
+          {"3_0", "2_1_1"},
+          {"3_1", "2_1_1", DOUBLE_BUBBLE}},
+         ""},
     };
     for (const auto& [items, hint] : cases) {
         PlayBoard(1, items);
