@@ -9,6 +9,7 @@
 #include "minigames/hub/mini_game_panel_controller.h"
 #include "restaurant/daily_tasks/info_daily_task_controller.h"
 #include "restaurant/discovery/discovery_rewards_panel.h"
+#include "restaurant/level/panel_level_controller.h"
 #include "shop/remove_ads/remove_ads_panel.h"
 #include "shop/remove_ads/remove_ads_prompts.h"
 
@@ -30,6 +31,7 @@ void RegisterTemplates() {
     Template::Register("InfoDailyTaskController", &InfoDailyTaskController::Build);
 
     // The restaurant's panels.
+    Template::Register("PanelLevelController", &PanelLevelController::Build);
 
     // Missions and the collection.
 

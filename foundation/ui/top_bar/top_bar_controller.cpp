@@ -147,7 +147,8 @@ void TopBarController::OnClickCashExchange() {
 }
 
 void TopBarController::OnClickLevelBtn() {
-    // WIRE: restaurant: unless a DecorationSkinPanel is active, OpenPopup(the player-level pop-up)
+    // WIRE: restaurant: return while a DecorationSkinPanel is active
+    OpenPopup(Template("PanelLevelController"));
 }
 
 void TopBarController::SpawnEarnEffect(Currency currency, Vec2 start, int amount) {
