@@ -41,7 +41,7 @@ void OpenFullBoard(Driver& driver) {
     driver.Tap("0_2");
 }
 
-/// The most that a frame allocates while nothing happens. The hints are let in: a hand points and a pair wiggles.
+/// How many idle frames between two ticks allocate, while a hand points and a pair wiggles.
 long IdleAllocations(Driver& driver) {
     std::vector<long> allocations;
     while (allocations.size() < 600) {

@@ -75,7 +75,7 @@ void ItemController::ReleaseOn(IItem& target) {
     if (CanMerge(occupant->ID) && occupant->CanMerge()) {
         const std::string mergedId = OnMerge(target);
         Bus().Send(LarkMessageType::OnItemMerged, mergedId);
-    } else if (CanCooking(occupant->ID) && occupant->CanCooking() && target.CanSwap()) {
+    } else if (CanCooking(occupant->ID) && occupant->CanCooking()) {
         OnCooking(target);
         Bus().Send(LarkMessageType::OnItemCooked, dragged->ID);
     } else if (FitsMagic(target)) {

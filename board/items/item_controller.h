@@ -40,6 +40,7 @@ private:
     ItemPtr MakeMergedItem(const IngameItemData& target) const;
     static void CheckSealCarton(Point point);
     void PlayMergeSound() const;
+    void ShowMergeBurst() const;
     void CheckDropItemAfterMerge(const ItemDataBase& newItemDataBase) const;
     bool TryDropDoubleBubble(const ItemDataBase& row) const;
     void TryDropLuckyGift() const;

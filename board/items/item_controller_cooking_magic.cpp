@@ -3,11 +3,9 @@
 #include "board/grid/board_controller.h"
 #include "board/information/magic_info_panel_controller.h"
 #include "board/items/item_controller.h"
-#include "board/items/item_layout.h"
 #include "engine/data/lists.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/messaging/message_manager.h"
-#include "foundation/tools/pool/smart_pool.h"
 #include "restaurant/state/daily_missions_controller.h"
 #include "widgets/theme.h"
 
@@ -58,7 +56,7 @@ void ItemController::OnConfirmMagic(const std::vector<std::string>& strItemResul
     board.CurrentSelectedItem = nullptr;
     board.OnShowInfo(nullptr);
     PlayMergeSound();
-    Brenmar::Tools::SmartPool::Instance().Spawn(MergeBurstTemplate(), *node().Parent());
+    ShowMergeBurst();
 
     // A spawn may save, so the target and the charge are spent first.
     board.DestroyItem(target);

@@ -122,7 +122,7 @@ std::string ItemController::OnMerge(IItem& target) {
 
     CheckSealCarton(GetPoint());
     DOSpawnAnimation();
-    Brenmar::Tools::SmartPool::Instance().Spawn(MergeBurstTemplate(), *node().Parent());
+    ShowMergeBurst();
     if (tearsCobweb) Audio().PlaySoundGamePlay("sfx_cowebbed_break");
     OnReSelectItem();
     CheckDropItemAfterMerge(row);
@@ -156,6 +156,10 @@ ItemPtr ItemController::MakeMergedItem(const IngameItemData& target) const {
 
 void ItemController::PlayMergeSound() const {
     Audio().PlaySoundGamePlay(fmt::format("sfx_merge_0{}", std::min(itemDataBase->ItemLevel, kHighestMergeSound)));
+}
+
+void ItemController::ShowMergeBurst() const {
+    Brenmar::Tools::SmartPool::Instance().Spawn(MergeBurstTemplate(), *node().Parent()).SetSiblingIndex(0);
 }
 
 void ItemController::CheckSealCarton(Point point) {

@@ -34,7 +34,8 @@ void Once(Node& node, float seconds, Pose pose) {
 }
 
 void AddGlow(Node& effect, std::string_view sprite) {
-    Node& glow = ui::AddImage(effect, sprite);
+    // Clear of the neighbours' icons, so that the board is drawn in few batches.
+    Node& glow = ui::AddImage(effect, sprite).Sized(kCellSize + 4);
     Loop(glow, 2, [&glow](float t) { glow.Scaled(0.92f + 0.12f * Swell(t)).alpha = 0.7f + 0.3f * Swell(t); });
 }
 
@@ -46,8 +47,8 @@ void AddTwinkle(Node& effect, Vec2 place, float phase) {
     });
 }
 
-void AddRipple(Node& effect, std::string_view sprite, float endScale, float turn, Color tint = kWhite) {
-    Node& ripple = ui::AddImage(effect, sprite).Tinted(tint);
+void AddRipple(Node& effect, std::string_view sprite, float endScale, float turn) {
+    Node& ripple = ui::AddImage(effect, sprite);
     Once(ripple, 0.45f, [&ripple, endScale, turn](float t) {
         ripple.Scaled(Lerp(0.4f, endScale, Eased(Ease::OutStrong, t))).rotation = turn * t;
         ripple.alpha = 1 - t * t;
@@ -126,8 +127,11 @@ void Dress(Node& effect, ITEM_EFFECT kind) {
 Node& BuildMergeBurst(Node& parent) {
     Node& burst = parent.AddChild("MergeBurst");
     burst.sortingOrder = kOverCells;
-    AddRipple(burst, "effect_merge", 1.5f, 60);
-    AddRipple(burst, "effect_spawn", 1.6f, 30, ui::kGold.WithAlpha(0.55f));
+    // The stars fly over everything, but the light stays behind the new item.
+    Node& light = burst.AddChild("Light");
+    light.sortingOrder = 0;
+    AddRipple(light, "effect_merge", 1.5f, 60);
+    AddRipple(light, "effect_spawn", 1.6f, 30);
     burst.Add<ParticleEffect>(ParticleOptions{.sprite = "star_particle",
                                               .burst = 14,
                                               .speed = {560, 900},

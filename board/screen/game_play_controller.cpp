@@ -250,6 +250,10 @@ std::string GamePlayController::GetInitItemID(std::string_view RootID) {
     return next;
 }
 
+void GamePlayController::CounItemEmpty() {
+    for (const ItemPtr& record : Data().GetGameData().IIDOnBoard) log::Info("{}", record->Point.ToString());
+}
+
 void GamePlayController::EnableAllChestCanOpen(bool enable) const {
     for (const Ref<IItem>& item : ItemControllers) {
         if (item->GetItemDataBase().ItemType == item_kind::kChest) item->SetEnableCanOpenChest(enable);

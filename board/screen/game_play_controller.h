@@ -54,6 +54,8 @@ public:
     void CheckPassiveInventoryTutorial();
     IItem* GetAnItemCanDropIntoInventory() const;
     static void Spawn202_4_5();
+    /// For developers: logs the cell of every record.
+    static void CounItemEmpty();
 
     void OnTick() override;
 

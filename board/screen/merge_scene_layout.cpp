@@ -165,11 +165,11 @@ void AddBottomBar(Node& parent, GamePlayController& board, GamePlayState& state)
 }
 
 void AddPiggyCounter(Node& orders, GamePlayState& state) {
-    const auto counter = ui::AddCounter(orders, "ui_piggy", 250).Named("PiggyCounter").Scaled(0).Hidden();
-    counter.Anchor(anchor::kTopRight).At(-140, -34).node().sortingOrder = ui::order::kHud;
+    const auto counter = ui::AddCounter(orders, "ui_piggy", 204).Named("PiggyCounter").Scaled(0).Hidden();
+    counter.Anchor(anchor::kTopLeft).At(128, -62).node().sortingOrder = ui::order::kHud;
     state.goPiggyBank = counter;
     state.txtPiggyProcess = counter->label;
-    counter->label->node().Stretch({74, 10, 24, 20});
+    counter->label->node().Stretch({70, 10, 20, 20});
     state.goDonePiggy = ui::AddImage(counter, "tick").At(24, 5).Hidden();
 }
 
