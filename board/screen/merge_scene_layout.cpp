@@ -166,7 +166,7 @@ void AddBottomBar(Node& parent, GamePlayController& board, GamePlayState& state)
 
 void AddPiggyCounter(Node& orders, GamePlayState& state) {
     const auto counter = ui::AddCounter(orders, "ui_piggy", 204).Named("PiggyCounter").Scaled(0).Hidden();
-    counter.Anchor(anchor::kTopLeft).At(128, -62).node().sortingOrder = ui::order::kHud;
+    counter.Anchor(anchor::kTopLeft).At(134, -62).node().sortingOrder = ui::order::kHud;
     state.goPiggyBank = counter;
     state.txtPiggyProcess = counter->label;
     counter->label->node().Stretch({70, 10, 20, 20});
@@ -183,8 +183,9 @@ void AddDeveloperButtons(Node& grid, GamePlayState& state) {
 }
 
 Node& AddOrders(Node& parent, GamePlayController& board, GamePlayState& state) {
-    Node& orders =
-        parent.AddChild("OrdersSlot").Anchor(anchor::kTop).Pivot(anchor::kTop).Sized(kColumnWidth, kOrdersHeight);
+    // From the left edge of the column to the right edge of the screen, so that a wide one shows more cards.
+    Node& orders = parent.AddChild("OrdersSlot").Anchor(anchor::kTop).Pivot(anchor::kTopLeft);
+    orders.At(-kColumnWidth / 2, 0).Sized(kColumnWidth / 2, kOrdersHeight).anchorMax = anchor::kTopRight;
     board.tfInQueue = orders.AddChild("QueueAnchor").SetActive(false);
     board.NewTaskUIController = NewTaskUIController::Build(orders, *board.tfInQueue);
 
