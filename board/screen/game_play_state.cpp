@@ -48,6 +48,7 @@ constexpr int kPiggyBankFinished = 4;
 constexpr int kPiggyCheatMerges = 20;
 constexpr float kPiggyPopSeconds = 0.3f;
 
+// WIRE: shop: DailyOfferElement::IsOfferActive, in place of this copy
 bool IsOfferActive(std::string_view offer) {
     return prefs::GetInt(offer, -1) != DateTime::Now().DayOfYear();
 }
