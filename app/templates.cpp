@@ -10,6 +10,10 @@
 #include "restaurant/daily_tasks/info_daily_task_controller.h"
 #include "restaurant/discovery/discovery_rewards_panel.h"
 #include "restaurant/level/panel_level_controller.h"
+#include "shop/energy/buy_energy_controller.h"
+#include "shop/energy/hourglass_canvas.h"
+#include "shop/exchange/cash_exchange_controller.h"
+#include "shop/panel/shop_panel_controller.h"
 #include "shop/remove_ads/remove_ads_panel.h"
 #include "shop/remove_ads/remove_ads_prompts.h"
 
@@ -36,6 +40,10 @@ void RegisterTemplates() {
     // Missions and the collection.
 
     // The shop.
+    Template::Register("ShopPanelController", &ShopPanelController::Build);
+    Template::Register("BuyEnergyController", &BuyEnergyController::Build);
+    Template::Register("CashExchangeController", &CashExchangeController::Build);
+    Template::Register("HourglassCanvas", &HourglassCanvas::Build);
     Template::Register("RemoveAdsPanel", &RemoveAdsPanel::Build);
     Template::Register("RemoveAdsPopup", &RemoveAdsPopup::Build);
     Template::Register("RemoveAdsNotice", &RemoveAdsNoti::Build);

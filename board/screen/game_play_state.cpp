@@ -21,6 +21,7 @@
 #include "restaurant/daily_tasks/dailytask_ui_controller.h"
 #include "restaurant/state/daily_missions_controller.h"
 #include "shop/packs/iap_pack_helper.h"
+#include "shop/supplies/daily_offer_element.h"
 
 namespace plume {
 namespace {
@@ -40,19 +41,12 @@ constexpr int kDailyTasksLevel = 7;
 /// Items whose first appearance starts the tutorial of the same id.
 constexpr std::array kExplainedItems{"23_6_1", "27_4_1"};
 
-constexpr std::string_view kFreeOffer = "Get_Free";
-constexpr std::string_view kEnergyChestOffer = "Ad_EnergyChest";
-
 constexpr int kPiggyBankLevel = 6;
 constexpr int kPiggyBankFinished = 4;
 constexpr int kPiggyCheatMerges = 20;
 constexpr float kPiggyPopSeconds = 0.3f;
 
 // WIRE: shop: DailyOfferElement::IsOfferActive, in place of this copy
-bool IsOfferActive(std::string_view offer) {
-    return prefs::GetInt(offer, -1) != DateTime::Now().DayOfYear();
-}
-
 void AddToPiggyBank(int merges) {
     prefs::SetInt(pref_key::kPiggyBankCount, prefs::GetInt(pref_key::kPiggyBankCount) + merges);
 }
@@ -70,7 +64,9 @@ void StartDueTutorial() {
     if (StartTutorialOnce(kFirstMerges)) return;
     if (GamePlayController::Instance().goInQueue && StartTutorialOnce(kRewardQueue)) return;
     if (level == kInventoryLessonLevel && StartTutorialOnce(kTakeFromInventory)) return;
-    if (level == kShopLessonLevel && IsOfferActive(kEnergyChestOffer) && StartTutorialOnce(kShop)) return;
+    if (level == kShopLessonLevel && DailyOfferElement::IsOfferActive(daily_offer::kEnergyChest) &&
+        StartTutorialOnce(kShop))
+        return;
     if (level == cooking_lesson::kLevel && StartTutorialOnce(kCooking)) return;
     if (level < kDailyTasksLevel || Data().IsDoneTutorial(kDailyTasks)) return;
     if (const auto* card = FindByType<DailytaskUIController>()) {
@@ -157,7 +153,8 @@ void GamePlayState::CheckTaskNotification() const {
 
 void GamePlayState::CheckShopNotification() {
     timeStamp = Time().GameTime();
-    dailyOfferNotification->SetActive(IsOfferActive(kFreeOffer) || IsOfferActive(kEnergyChestOffer));
+    dailyOfferNotification->SetActive(DailyOfferElement::IsOfferActive(daily_offer::kGemBox) ||
+                                      DailyOfferElement::IsOfferActive(daily_offer::kEnergyChest));
 }
 
 void GamePlayState::CountMergeForPiggyBank() {

@@ -1,18 +1,22 @@
 #include "foundation/ui/offers.h"
 
+#include "foundation/ui/top_bar/top_bar_controller.h"
+#include "shop/energy/buy_energy_controller.h"
+#include "shop/panel/shop_panel_controller.h"
+
 namespace plume {
 
-Node* OpenShop(std::string_view /*focusRegion*/) {
-    // WIRE: shop: ShopPanelController::Spawn(focusRegion); then make this return Node&
-    return nullptr;
+Node& OpenShop(std::string_view focusRegion) {
+    return ShopPanelController::Spawn(focusRegion).node();
 }
 
 void OfferGems() {
-    // WIRE: shop: the running starter pack, else the gem shop
+    // WIRE: offers: while the starter offer runs, StarterPackIcon::OnClick in place of the shop
+    TopBarController::Instance().OnClickOpenShop(kGemsShop);
 }
 
 void OpenBuyEnergy() {
-    // WIRE: shop: create the energy pop-up and call SetActionAfterClose (the pop-up flag is not set here)
+    Template("BuyEnergyController").Instantiate().Get<BuyEnergyController>()->SetActionAfterClose();
 }
 
 }  // namespace plume

@@ -12,7 +12,7 @@ inline constexpr std::string_view kCoinShop = "CoinShop";
 inline constexpr std::string_view kItemsShop = "ItemsShop";
 
 /// Opens the shop at a tab, or at its first for an empty name.
-Node* OpenShop(std::string_view focusRegion);
+Node& OpenShop(std::string_view focusRegion);
 /// For a player who is short of gems: the running starter pack, or else the gem shop.
 void OfferGems();
 /// The energy pop-up, which leads on to an offer when it closes.

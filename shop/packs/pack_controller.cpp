@@ -7,6 +7,7 @@
 #include "foundation/ui/rewards/reward_panel_controller.h"
 #include "shop/packs/custom_pack.h"
 #include "shop/packs/iap_pack_helper.h"
+#include "shop/panel/shop_panel_controller.h"
 
 namespace plume {
 
@@ -34,6 +35,7 @@ bool PackController::RewardPurchase() const {
     Data().SaveData(true);
     prefs::Save();
     RewardPanelController::Spawn(*pack);
+    ShopPanelController::NotePurchase();
     return true;
 }
 

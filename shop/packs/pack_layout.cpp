@@ -94,6 +94,7 @@ PackController* AddPackBanner(Node& parent, std::string_view packName, std::stri
         ui::AddImage(parent, "shop_banner").Named(std::string(packName)).Sized(width, kPackBannerHeight).At(place);
     AddShowpiece(card, picture, 270).Anchor(anchor::kLeft).At(kPictureRoom / 2 + 8, 6);
     ui::AddLabel(card, title, ui::kOutlined.Size(48).Outlined(Color::Hex(0x5C31A3)).Aligned(Align::Left).OneLine())
+        .Named("Title")
         .Stretch({kPictureRoom + 12, 26, 40, kPackBannerHeight - 94});
     Node& contents = AddPackContents(card, pack->Items, 136).Anchor(anchor::kLeft).Pivot(anchor::kLeft);
     const float room = width - kPictureRoom - kButton.x - 52;

@@ -29,11 +29,6 @@ constexpr int kMostProps = 5;
 constexpr float kPropSize = 92;
 constexpr float kCountUpDelay = 0.8f;
 
-std::string UnlimitedTimeText() {
-    const int seconds = Data().UnlimitedEnergyDuration();
-    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-}
-
 std::string_view SoundOf(Currency currency) {
     if (currency == Currency::Coin) return "sfx_collect_coins";
     return currency == Currency::Gem ? "sfx_collect_gems" : "sfx_collect_energy";
@@ -80,6 +75,11 @@ void TopBarController::UpdateStatus() const {
     energyText->SetText(Data().IsUnlimitedEnergy() ? Text(UnlimitedTimeText()) : Text(Data().Energy()));
     TaskLevelProgress->fillAmount = Data().GetTaskLevelProgress();
     effCanLevelUp->SetActive(TaskLevelProgress->fillAmount == 1);
+}
+
+std::string TopBarController::UnlimitedTimeText() {
+    const int seconds = Data().UnlimitedEnergyDuration();
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
 void TopBarController::CheckNotification() const {
@@ -129,9 +129,8 @@ void TopBarController::Regenerate() const {
 void TopBarController::OnClickOpenShopItem(std::string_view focusRegion, bool isOpenWithInfo) const {
     if (Data().Level() < kShopLevel) return;
     prefs::SetInt(SHOULD_SHOW_TOP_NOTIFICATION, 0);
-    Node* shop = OpenShop(focusRegion);
-    if (shop != nullptr && isOpenWithInfo)
-        shop->sortingOrder = std::max(shop->sortingOrder.value_or(0), kShopOverInformationOrder);
+    Node& shop = OpenShop(focusRegion);
+    if (isOpenWithInfo) shop.sortingOrder = std::max(shop.sortingOrder.value_or(0), kShopOverInformationOrder);
     CheckNotification();
     Data().showPopup = true;
 }
@@ -143,7 +142,7 @@ void TopBarController::OnClickEnergyBtn() {
 }
 
 void TopBarController::OnClickCashExchange() {
-    // WIRE: shop: OpenPopup(the gem-to-coin exchange)
+    OpenPopup(Template("CashExchangeController"));
 }
 
 void TopBarController::OnClickLevelBtn() {

@@ -47,6 +47,8 @@ public:
     /// Shows the badge that tells of a free gem video.
     void CheckNotification() const;
     static int CalculateTimePassUnlimitedEnergy();
+    /// The minutes and seconds of unlimited energy that are left: "62:05".
+    static std::string UnlimitedTimeText();
     void UpdateTextEnergyCountTime(bool active, const std::string& text) const;
 
     void OnClickOpenShop(std::string_view focusRegion) const { OnClickOpenShopItem(focusRegion, false); }

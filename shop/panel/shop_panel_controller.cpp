@@ -1,0 +1,131 @@
+#include "shop/panel/shop_panel_controller.h"
+
+#include "bridges/ads_controller.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/messaging/message_manager.h"
+#include "foundation/ui/hub/ui_controller.h"
+#include "foundation/ui/offers.h"
+#include "foundation/ui/top_bar/top_bar_controller.h"
+#include "shop/energy/buy_energy_controller.h"
+#include "shop/supplies/daily_offer_element.h"
+#include "widgets/indicators.h"
+
+namespace plume {
+namespace {
+
+constexpr int kSecondSuppliesLevel = 14;
+constexpr int kThirdSuppliesLevel = 32;
+constexpr float kCloseSeconds = 0.25f;
+constexpr double kFollowUpSeconds = 0.24;
+
+void ShowBoard(bool shown) {
+    const UIController* hub = UIController::TryInstance();
+    if (hub != nullptr && hub->GridObject) hub->GridObject->SetActive(shown);
+}
+
+}  // namespace
+
+ShopPanelController& ShopPanelController::Spawn(std::string_view focusRegion) {
+    auto& shop = OpenPopup<ShopPanelController>(Template("ShopPanelController"));
+    shop.focusRegion = focusRegion;
+    return shop;
+}
+
+void ShopPanelController::NotePurchase() {
+    if (auto* shop = FindByType<ShopPanelController>()) shop->actionAfterClose = false;
+}
+
+bool ShopPanelController::IsSpecialItemUnlock() {
+    return Data().IsDoneTask("0_1_3");
+}
+
+void ShopPanelController::OnStart() {
+    currentGem = Data().Gem();
+    currentItemInQueue = Data().CountItemInQueue();
+    ShowBoard(false);
+    OnTabClick(kGems);
+    ChooseShopElement(focusRegion);
+    Ads().HideBannerAds();
+    SetUpDailySupplies();
+    Bus().AddSubcriber(LarkMessageType::OnDataChange, *this);
+    UpdateTextResource();
+    const DateTime midnight = DateTime::Now().Date().AddDays(1);
+    ui::MakeCountdown(*txtDailyCountdown, [midnight] { return midnight - DateTime::Now(); });
+    CheckPigNotification();
+}
+
+void ShopPanelController::OnUpdate() {
+    if (Time().GameTime() - timeStamp <= 1) return;
+    timeStamp = Time().GameTime();
+    UpdateTextResource();
+}
+
+void ShopPanelController::ChooseShopElement(std::string_view shopName) const {
+    if (shopName == kGemsShop) OnTabClick(kGems);
+    if (shopName == kCoinShop) OnTabClick(kCoins);
+    if (shopName == kItemsShop) OnTabClick(kItems);
+}
+
+void ShopPanelController::OnTabClick(int ID) const {
+    for (const Section section : {kGems, kCoins, kItems}) shopElements[section]->SetActive(section == ID);
+    tabs->SelectSilently(ID);
+    if (ID == kGems) gemScroll->ScrollTo(0, false);
+}
+
+void ShopPanelController::SetUpDailySupplies() const {
+    const int level = Data().Level();
+    DailySupplies0->SetActive(level < kSecondSuppliesLevel);
+    DailySupplies1->SetActive(level >= kSecondSuppliesLevel && level < kThirdSuppliesLevel);
+    DailySupplies2->SetActive(level >= kThirdSuppliesLevel);
+
+    const bool tookFirst = !DailyOfferElement::IsOfferActive(daily_offer::kEnergyChest);
+    const bool tookSecond = tookFirst && !DailyOfferElement::IsOfferActive(daily_offer::kSecondEnergyChest);
+    DailySupplies1_21->SetActive(!tookFirst);
+    DailySupplies1_22->SetActive(tookFirst);
+    DailySupplies2_21->SetActive(!tookFirst);
+    DailySupplies2_22->SetActive(tookFirst && !tookSecond);
+    DailySupplies2_23->SetActive(tookSecond);
+}
+
+void ShopPanelController::CheckPigNotification() const {
+    for (const Ref<Node>& mark : pigNotification) {
+        if (mark) mark->SetActive(DailyOfferElement::IsOfferActive(daily_offer::kGemBox));
+    }
+}
+
+void ShopPanelController::UpdateTextResource() const {
+    rubyText->SetText(Data().Gem());
+    coinText->SetText(Data().Gold());
+    const bool isUnlimited = Data().IsUnlimitedEnergy();
+    energyText->SetText(isUnlimited ? Text(TopBarController::UnlimitedTimeText()) : Text(Data().Energy()));
+    energyIcon->SetSprite(imageEneryIcons[isUnlimited ? 1 : 0]);
+}
+
+void ShopPanelController::OnClickClose() {
+    if (ClosePopup(kCloseSeconds)) ClosePanel();
+}
+
+void ShopPanelController::ClosePanel() {
+    ShowBoard(true);
+    // WIRE: offers: if actionAfterClose, RelaxCornerIcon::CanShowRelaxCornerAds() and more than 1800 s since the float
+    // "relax_open_timestamp": store the stamp and create the relax-corner pop-up
+    if (scenes::ActiveName() == "Decoration") {
+        Ads().ShowBannerAds();
+    } else {
+        // WIRE: NewTaskUIController::CheckSaleItem()
+    }
+    Bus().RemoveSubcriber(LarkMessageType::OnDataChange, *this);
+
+    if (Data().Gem() != currentGem || Data().CountItemInQueue() != currentItemInQueue || Data().inventoryShow) return;
+    FollowIdleVisit(shopElements[kGems]->IsActive());
+}
+
+void ShopPanelController::FollowIdleVisit(bool endedAtGems) {
+    if (auto* energy = FindByType<BuyEnergyController>()) {
+        energy->After(RealSeconds(kFollowUpSeconds), [energy] { energy->SetActionAfterClose(); });
+    } else if (endedAtGems) {
+        // WIRE: offers: if there is a RelaxCornerIcon, icon->After(RealSeconds(kFollowUpSeconds), its OnLinkClick)
+    }
+}
+
+}  // namespace plume

@@ -1,0 +1,128 @@
+#include "shop/supplies/item_freebies_controller.h"
+
+#include "board/information/list_item_info_panel_controller.h"
+#include "bridges/ads_controller.h"
+#include "bridges/firebase_service_controller.h"
+#include "engine/animation/tween.h"
+#include "engine/platform/preferences.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/data/resource_helper.h"
+#include "foundation/messaging/message_manager.h"
+#include "foundation/ui/items/display_item.h"
+#include "restaurant/state/daily_missions_controller.h"
+#include "restaurant/state/daily_tasks_manager.h"
+#include "shop/panel/shop_panel_controller.h"
+#include "shop/supplies/purchase.h"
+#include "shop/supplies/sale_list.h"
+#include "widgets/indicators.h"
+
+namespace plume {
+
+void ItemFreebiesElement::Init(const ShopItemConfig& row) {
+    itemData = row;
+    itemIcon->SetSprite(IconOf(row.ID));
+    itemName->SetText(Localized("name_" + row.ID));
+    neededMark->SetActive(DailyTasks().IsMainTaskRequiredItemID(row.ID));
+    SetUpData();
+}
+
+int ItemFreebiesElement::Stock(int slot, const ShopItemConfig& row) {
+    return std::max(0, prefs::GetInt(pref_key::SaleItemsLeft(slot), row.Limit));
+}
+
+void ItemFreebiesElement::SetUpData() const {
+    const int stock = Stock(slot, itemData);
+    amountLeft->SetText(StockText(stock));
+    if (gemButton) {
+        gemButton->SetText(GemPriceOf(itemData).value());
+        gemButton->SetAvailable(stock > 0);
+    } else {
+        video->node().SetActive(stock > 0);
+        soldOutButton->SetActive(stock == 0);
+    }
+}
+
+void ItemFreebiesElement::OnClickPurchaseBtn() const {
+    const int price = GemPriceOf(itemData).value();
+    if (Stock(slot, itemData) == 0 || !CheckFunds(Currency::Gem, price)) return;
+    Spend(Currency::Gem, price, "spend_item_buy", "gem_spend_item_buy");
+    Firebase().LogItemBuyShop(itemData.ID);
+    Firebase().LogEvent("buy_item_gem", {{"source", itemData.ID}});
+    DailyMissions().OnAddDailyMissionsDataValue(mission::kBuyShopItem, 1);
+    ShowReward(slot, itemData);
+    SetUpData();
+    Bus().Send(LarkMessageType::OnDataChange);
+}
+
+void ItemFreebiesElement::ClickWatchAd() {
+    const auto pay = [place = slot, row = itemData, cell = Ref(*this)] {
+        ShowReward(place, row);
+        if (cell) cell->SetUpData();
+    };
+    ShowRewardedVideo({.placement = adsName, .onReward = pay});
+}
+
+void ItemFreebiesElement::ShowReward(int slot, const ShopItemConfig& row) {
+    prefs::SetInt(pref_key::SaleItemsLeft(slot), Stock(slot, row) - 1);
+    const ItemId item = ItemId::Of(row.ID);
+    if (item.chain != item_chain::kEnergy) return DeliverItem(row.ID, true);
+    Earn(Currency::Energy, ResourceHelper::AmountOf(item.chain, item.level).value_or(0), "item_freebies");
+    CompletePurchase({row.ID, "1"});
+}
+
+void ItemFreebiesElement::OnClickInfoBtn() const {
+    ListItemInfoPanelController::Spawn(itemData.ID);
+}
+
+void ItemFreebiesElement::ResetAdsCoolDown() const {
+    Ads().ResetAdsCoolDown(adsName);
+}
+
+void ItemFreebiesController::OnStart() {
+    GenerateItems();
+    ui::MakeCountdown(*clockTimeCountdownText, [this] { return listEndsAt_ - Time().LocalNow(); });
+    video->onStateChanged.Connect(*this, [this](RewardedButton::State /*state*/) { SetUpData(); });
+    SetUpData();
+}
+
+void ItemFreebiesController::GenerateItems() {
+    const SaleList list = CurrentSaleList();
+    listEndsAt_ = NextSaleListStamp();
+    for (const Ref<ItemFreebiesElement>& element : itemElements) {
+        const std::optional<ShopItemConfig>& row = list.at(element->slot);
+        element->node().SetActive(row.has_value());
+        if (row) element->Init(*row);
+    }
+}
+
+void ItemFreebiesController::SetUpData() const {
+    refreshQuotaLeft->SetText(VideosLeftText(adsName));
+}
+
+void ItemFreebiesController::OnClickRefreshItemList() {
+    if (!CheckFunds(Currency::Gem, kRefreshPrice)) return;
+    Spend(Currency::Gem, kRefreshPrice, "shop_refresh", "gem_shop_refresh");
+    RefreshItemList();
+    Data().SaveData();
+    Bus().Send(LarkMessageType::OnDataChange);
+}
+
+void ItemFreebiesController::ClickWatchAd() {
+    const auto pay = [list = Ref(*this)] {
+        if (list) return list->RefreshItemList();
+        DiscardSaleList();
+        prefs::Save();
+    };
+    ShowRewardedVideo({.placement = adsName, .onReward = pay});
+}
+
+void ItemFreebiesController::RefreshItemList() {
+    itemElements.front()->ResetAdsCoolDown();
+    DiscardSaleList();
+    GenerateItems();
+    SetUpData();
+    ShopPanelController::NotePurchase();
+    for (const Ref<ItemFreebiesElement>& element : itemElements) tween::PunchScale(element->node(), 0.08f, 0.4f, 1);
+}
+
+}  // namespace plume
