@@ -46,7 +46,6 @@ constexpr int kPiggyBankFinished = 4;
 constexpr int kPiggyCheatMerges = 20;
 constexpr float kPiggyPopSeconds = 0.3f;
 
-// WIRE: shop: DailyOfferElement::IsOfferActive, in place of this copy
 void AddToPiggyBank(int merges) {
     prefs::SetInt(pref_key::kPiggyBankCount, prefs::GetInt(pref_key::kPiggyBankCount) + merges);
 }

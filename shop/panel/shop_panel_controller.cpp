@@ -6,6 +6,7 @@
 #include "foundation/ui/hub/ui_controller.h"
 #include "foundation/ui/offers.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
+#include "restaurant/orders/new_task_ui_controller.h"
 #include "shop/energy/buy_energy_controller.h"
 #include "shop/supplies/daily_offer_element.h"
 #include "widgets/indicators.h"
@@ -111,8 +112,8 @@ void ShopPanelController::ClosePanel() {
     // "relax_open_timestamp": store the stamp and create the relax-corner pop-up
     if (scenes::ActiveName() == "Decoration") {
         Ads().ShowBannerAds();
-    } else {
-        // WIRE: NewTaskUIController::CheckSaleItem()
+    } else if (const auto* orders = FindByType<NewTaskUIController>()) {
+        orders->CheckSaleItem();
     }
     Bus().RemoveSubcriber(LarkMessageType::OnDataChange, *this);
 
