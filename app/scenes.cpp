@@ -5,6 +5,7 @@
 #include "foundation/ui/loading/loading_scenes.h"
 #include "minigames/drawing/draw_game_controller.h"
 #include "minigames/matching/match_game_controller.h"
+#include "restaurant/screen/decoration_scene.h"
 
 namespace plume {
 
@@ -14,7 +15,7 @@ void RegisterScenes() {
     scenes::Register("Loading", BuildLoadingScene);
     scenes::Register("Reset", BuildResetScene);
 
-    scenes::Register("Decoration", [](Node& /*scene*/) {});
+    scenes::Register("Decoration", BuildDecorationScene);
 
     scenes::Register("Merge", BuildMergeScene);
 

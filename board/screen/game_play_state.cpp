@@ -140,12 +140,7 @@ Routine GamePlayState::Welcome() {
 }
 
 void GamePlayState::CheckTaskNotification() const {
-    int servable = 0;
-    for (const GameTask* order : Data().ListGameCurrentTasks) {
-        if (!Data().IsCompleteTask(order->TaskID)) continue;
-        ++servable;
-        ReportServableOnce(order->TaskID);
-    }
+    const int servable = CountServableOrders();
     taskNotification->SetActive(servable > 0);
     totalTask->SetText(servable);
 }

@@ -19,8 +19,8 @@
 #include "foundation/ui/offers.h"
 #include "foundation/ui/screen/safe_area.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
+#include "restaurant/christmas/christmas_decor.h"
 #include "restaurant/orders/new_task_ui_controller.h"
-#include "restaurant/state/christmas_event_config.h"
 #include "widgets/kit.h"
 
 namespace plume {
@@ -71,11 +71,9 @@ private:
     }
 };
 
-void AddSnow(Node& sky) {
-    sky.AddChild("Snow")
-        .Anchor(anchor::kTop)
-        .At(0, -120)
-        .Add<ParticleEffect>(ParticleOptions{.sprite = "snowflake",
+Node& AddSnow(Node& sky) {
+    Node& snow = sky.AddChild("Snow").Anchor(anchor::kTop).At(0, -120).SetActive(false);
+    snow.Add<ParticleEffect>(ParticleOptions{.sprite = "snowflake",
                                              .rate = 7,
                                              .prewarms = true,
                                              .area = {1440, 100},
@@ -85,6 +83,7 @@ void AddSnow(Node& sky) {
                                              .life = {4, 6},
                                              .scale = {0.4f, 0.85f},
                                              .spin = {-50, 50}});
+    return snow;
 }
 
 /// Returns the sky, which the counter hangs from.
@@ -92,9 +91,10 @@ Node& AddBackdrop(Node& scene) {
     ui::AddImage(scene, "board_wood").Stretch()->fit = Image::Fit::Stretch;
     const auto sky = ui::AddImage(scene, "board_sky").StretchAcross(anchor::kTop, 0);
     sky->fit = Image::Fit::Cover;
-    if (IsChristmas()) AddSnow(sky);
-    const auto awning = ui::AddImage(sky, IsChristmas() ? "awning_christmas" : "awning").Named("Awning");
-    awning.StretchAcross(anchor::kTop, kAwningTile.y)->fit = Image::Fit::Tile;
+    sky.node().Add<ChristmasDecor>().listDecorNoel = {AddSnow(sky)};
+    const auto awning = ui::AddImage(sky, "").Named("Awning").StretchAcross(anchor::kTop, kAwningTile.y);
+    awning->fit = Image::Fit::Tile;
+    sky.node().Add<ChristmasDecorImage>().changeSpriteNoels = {{awning, "awning", "awning_christmas"}};
     ui::AddImage(sky, "board_counter").StretchAcross(anchor::kBottom, kCounterHeight).At(0, -kCounterHeight);
     return sky;
 }

@@ -25,6 +25,9 @@ public:
     /// The rectangle of the node being drawn.
     const Rect& Box() const { return placed_->box; }
 
+    /// As much of the node's own plane as shows on the screen.
+    Rect Visible() const { return placed_->toCanvas.Inverse().Bounds(placed_->clip); }
+
     /// The `part` of the sprite (in shares) over `area`.
     void Quad(const Sprite& sprite, const Rect& area, Color color = {}, const Rect& part = {{0, 0}, {1, 1}});
     /// The sprite at its native size, with its pivot at the origin of `place`.

@@ -2,6 +2,7 @@
 
 #include "bridges/api_controller.h"
 #include "engine/platform/preferences.h"
+#include "foundation/data/data_controller.h"
 #include "foundation/data/pref_keys.h"
 
 namespace plume {
@@ -12,6 +13,16 @@ void ReportServableOnce(const std::string& taskId) {
     prefs::SetString(marker, "");
     Api().TrackTask({"ta_" + taskId, "tacandone"});
     prefs::Save();
+}
+
+int CountServableOrders() {
+    int servable = 0;
+    for (const GameTask* order : Data().ListGameCurrentTasks) {
+        if (!Data().IsCompleteTask(order->TaskID)) continue;
+        ++servable;
+        ReportServableOnce(order->TaskID);
+    }
+    return servable;
 }
 
 }  // namespace plume

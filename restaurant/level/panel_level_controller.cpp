@@ -14,6 +14,7 @@
 #include "foundation/scenes/scene_controller.h"
 #include "foundation/ui/ads/rewarded_video.h"
 #include "foundation/ui/hub/ui_controller.h"
+#include "restaurant/screen/main_menu_state.h"
 
 namespace plume {
 namespace {
@@ -194,7 +195,7 @@ void PanelLevelController::OnBtnLevelUpx2Click() {
 }
 
 void PanelLevelController::OnBtnPlayMergeClick() {
-    // WIRE: if (auto* menu = FindByType<MainMenuState>()) return menu->OnClickStartBtn();
+    if (FindByType<MainMenuState>(Search::All) != nullptr) return MainMenuState::OnClickStartBtn();
     OnHide();
 }
 

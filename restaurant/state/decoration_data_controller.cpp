@@ -66,7 +66,8 @@ void DecorationDataController::UnlockDecoration(int id) {
 
 void DecorationDataController::SetDecorationSkin(int id, int skin, bool isTaskDecoration) {
     DecorationState* state = GetDecorationState(id);
-    if (state == nullptr || skin < 0 || skin >= std::ssize(state->skins)) return;
+    if (state == nullptr) return;
+    if (skin < 0 || skin >= std::ssize(state->skins)) return log::Error("Furniture {} has no skin {}", id, skin);
     state->SetSkin(skin);
     Bus().Send(LarkMessageType::OnChangeFurnitureSkin, id, skin, true, isTaskDecoration);
     Data().SaveData(true);

@@ -13,6 +13,7 @@
 #include "foundation/ui/items/flying_items.h"
 #include "foundation/ui/offers.h"
 #include "foundation/ui/popup_controller.h"
+#include "restaurant/decoration/decoration_skin_panel.h"
 #include "widgets/sounds.h"
 
 namespace plume {
@@ -146,7 +147,7 @@ void TopBarController::OnClickCashExchange() {
 }
 
 void TopBarController::OnClickLevelBtn() {
-    // WIRE: restaurant: return while a DecorationSkinPanel is active
+    if (FindByType<DecorationSkinPanel>() != nullptr) return;
     OpenPopup(Template("PanelLevelController"));
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace plume {
+
+/// From now until the app quits, the restaurant opens no offer by itself when it is loaded. Call it after `Launch`.
+/// (The starter pack still follows the skin chooser of a level-up.)
+void KeepOffersQuiet();
+
+/// Gives the furniture of every level below that one the skin that its level-up would have.
+void RenovateBelow(int level);
+
+}  // namespace plume
