@@ -10,6 +10,9 @@
 #include "restaurant/daily_tasks/info_daily_task_controller.h"
 #include "restaurant/discovery/discovery_rewards_panel.h"
 #include "restaurant/level/panel_level_controller.h"
+#include "restaurant/missions/daily_mission_panel_controller.h"
+#include "restaurant/tasks/task_detail_panel.h"
+#include "restaurant/tasks/task_panel_controller.h"
 #include "shop/energy/buy_energy_controller.h"
 #include "shop/energy/hourglass_canvas.h"
 #include "shop/exchange/cash_exchange_controller.h"
@@ -36,8 +39,11 @@ void RegisterTemplates() {
 
     // The restaurant's panels.
     Template::Register("PanelLevelController", &PanelLevelController::Build);
+    Template::Register("TaskPanelController", &TaskPanelController::Build);
+    Template::Register("TaskDetailPanel", &TaskDetailPanel::Build);
 
-    // Missions and the collection.
+    // Missions.
+    Template::Register("DailyMissionPanelController", &DailyMissionPanelController::Build);
 
     // The shop.
     Template::Register("ShopPanelController", &ShopPanelController::Build);

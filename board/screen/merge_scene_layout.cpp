@@ -20,6 +20,7 @@
 #include "foundation/ui/screen/safe_area.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
 #include "restaurant/christmas/christmas_decor.h"
+#include "restaurant/missions/daily_mission_btn.h"
 #include "restaurant/orders/new_task_ui_controller.h"
 #include "widgets/kit.h"
 
@@ -31,7 +32,9 @@ constexpr float kOrdersHeight = 290;
 constexpr float kCounterHeight = 64;
 /// From the bottom of the orders to the top of the counter that they stand on.
 constexpr float kCounterRise = 40;
-constexpr float kQueueX = 96;
+constexpr Vec2 kShopButtonPlace{56, -52};
+constexpr Vec2 kMissionsButtonPlace{162, -52};
+constexpr float kSmallButtonScale = 0.76f;
 constexpr float kBottomBarHeight = 200;
 constexpr Vec2 kInfoBarSize{720, 170};
 constexpr Vec2 kTileButtonSize{148, 156};
@@ -189,9 +192,12 @@ Node& AddOrders(Node& parent, GamePlayController& board, GamePlayState& state) {
     board.tfInQueue = orders.AddChild("QueueAnchor").SetActive(false);
     board.NewTaskUIController = NewTaskUIController::Build(orders, *board.tfInQueue);
 
-    const auto shop = ui::AddRoundButton(orders, "OpenShop", "ui_shop").Anchor(anchor::kTopLeft).At(kQueueX, -62);
-    shop.Scaled(0.84f).OnClick(state, [] { TopBarController::Instance().OnClickOpenShop(kItemsShop); });
+    const auto shop = ui::AddRoundButton(orders, "OpenShop", "ui_shop").Anchor(anchor::kTopLeft).At(kShopButtonPlace);
+    shop.Scaled(kSmallButtonScale).OnClick(state, [] { TopBarController::Instance().OnClickOpenShop(kItemsShop); });
     state.dailyOfferNotification = ui::AddBadge(shop).Named("DailyOfferNotification").Hidden();
+    DailyMissionBtn& missions = DailyMissionBtn::Build(orders);
+    missions.IsOnTopBar = true;
+    missions.node().Anchor(anchor::kTopLeft).At(kMissionsButtonPlace).Scaled(kSmallButtonScale);
 
     // Small and high, so that it keeps clear of the coin bonus of the card below.
     Node& giftSlot = orders.AddChild("LuckyGiftSlot").Anchor(anchor::kTopRight).At(-64, -24).Sized(130, 130);

@@ -110,9 +110,9 @@ CollectionPanelController& CollectionPanelController::Build(Node& parent) {
 }
 
 CollectionManager& CollectionManager::Build(Node& parent, Node& scene, Vec2 size) {
-    const auto button = ui::AddTileButton(
-        parent, "OnClickOpenCollection",
-        {.hue = ui::Hue::Cream, .text = Localized("txt_book"), .icon = "ui_book", .size = size});
+    const auto button =
+        ui::AddTileButton(parent, "OnClickOpenCollection",
+                          {.hue = ui::Hue::Cream, .text = Localized("txt_book"), .icon = "ui_book", .size = size});
     auto& manager = button.node().Add<CollectionManager>();
     button.OnClick(manager, &CollectionManager::OnClickOpenCollection);
     manager.goNotification = ui::AddBadge(button).Named("CollectionNotification").At(-14, -10).Hidden();

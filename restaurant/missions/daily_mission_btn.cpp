@@ -13,7 +13,8 @@ constexpr int kUnlockLevel = 6;
 
 void DailyMissionBtn::OnCreate() {
     const int level = Data().Level();
-    const bool isUnlocked = level > kUnlockLevel || (level == kUnlockLevel && Data().GetGameData().CurrentTasks.empty());
+    const bool isUnlocked =
+        level > kUnlockLevel || (level == kUnlockLevel && Data().GetGameData().CurrentTasks.empty());
     node().SetActive(isUnlocked && !(IsOnTopBar && scenes::ActiveName() == "Decoration"));
     DailyMissions().notificationChanged.Connect(*this, [this](bool active) { SetActiveNotification(active); });
 }

@@ -16,6 +16,7 @@
 #include "foundation/ui/offers.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
 #include "restaurant/missions/daily_mission_panel_controller.h"
+#include "restaurant/screen/main_menu_state.h"
 #include "restaurant/state/daily_missions_controller.h"
 
 namespace plume {
@@ -102,7 +103,7 @@ void DailyMissionUIItem::OnBtnFindClick() const {
             if (const auto* board = FindByType<GamePlayState>()) board->OnClickMenuBtn();
             break;
         default:
-            // WIRE: if (auto* menu = FindByType<MainMenuState>()) menu->OnClickStartBtn();
+            if (FindByType<MainMenuState>(Search::All) != nullptr) MainMenuState::OnClickStartBtn();
             break;
     }
 }

@@ -92,9 +92,9 @@ void AddHeader(Node& body, Panel& panel) {
 }  // namespace
 
 Node& DailyMissionPanelController::Build(Node& parent) {
-    auto [popup, panel] = AddPopupWith<Panel>(
-        parent, "DailyMissionPanelController",
-        {.title = Localized("title_daily_missions"), .size = {980, 1420}, .closeButton = "OnHide"});
+    auto [popup, panel] =
+        AddPopupWith<Panel>(parent, "DailyMissionPanelController",
+                            {.title = Localized("title_daily_missions"), .size = {980, 1420}, .closeButton = "OnHide"});
     ui::Built(*popup.closeButton).OnClick(panel, &Panel::OnHide);
     AddHeader(*popup.body, panel);
     Node& list = ui::AddScrollList(*popup.body, Axis::Vertical, 6).Stretch({.top = kHeaderHeight})->Content();

@@ -11,12 +11,15 @@
 #include "foundation/ui/screen/safe_area.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
 #include "minigames/mini_game_controller.h"
+#include "restaurant/collection/collection_manager.h"
 #include "restaurant/decoration/decoration_skin_panel.h"
 #include "restaurant/decoration/menu_decoration_state.h"
+#include "restaurant/missions/daily_mission_btn.h"
 #include "restaurant/screen/decoration_btn.h"
 #include "restaurant/screen/decoration_scene.h"
 #include "restaurant/screen/main_menu_state.h"
 #include "restaurant/state/decoration_data_controller.h"
+#include "restaurant/tasks/task_detail_panel.h"
 #include "restaurant/world/world_scene.h"
 #include "shop/remove_ads/remove_ads_prompts.h"
 #include "widgets/kit.h"
@@ -79,15 +82,15 @@ void FillRightColumn(Node& column, MainMenuState& screen) {
     ui::AddRoundButton(column, "OpenShop", "ui_shop").OnClick(screen, [] {
         TopBarController::Instance().OnClickOpenShop(kItemsShop);
     });
-    // WIRE: progress: the daily missions' button
+    DailyMissionBtn::Build(column);
     MiniGameUIController::Build(column);
     RemoveAdsIcon::Build(column);
     // WIRE: offers: relax corner; services: AddRumoAdsIcon(column)
 }
 
 /// From the right edge toward Play; there is room for three tiles.
-void FillBottomRow(Node& row, MainMenuState& screen) {
-    // WIRE: progress: the collection's tile, of kTileSize
+void FillBottomRow(Node& row, MainMenuState& screen, Node& scene) {
+    CollectionManager::Build(row, scene, kTileSize);
     screen.decorationBtn =
         ui::AddTileButton(
             row, "OnClickDecorationBtn",
@@ -128,7 +131,7 @@ void BuildMainScreen(Node& state, UIController& hub) {
     Node& row =
         AddBottomRegion(screen, hub, Region::BottomRight).AddChild("Row").Anchor(anchor::kRight).At(-kRowMargin, 0);
     row.Add<ButtonLine>(Vec2{-1, 0}, kRowGap);
-    FillBottomRow(row, screen);
+    FillBottomRow(row, screen, hub.node());
     AddPlayButton(AddBottomRegion(screen, hub, Region::BottomLeft), screen, hub);
 }
 
@@ -167,8 +170,7 @@ void BuildDecorationScene(Node& scene) {
     DecorationSkinPanel::Build(screens.AddState("DecorationSkinState"));
     TopBarController::Build(safeArea);
 
-    // WIRE: progress: Decorations().taskDetailDue.Connect(scene, [](const GameTask& task) {
-    // TaskDetailPanel::Spawn(task); });
+    Decorations().taskDetailDue.Connect(scene, [](const GameTask& task) { TaskDetailPanel::Spawn(task); });
 }
 
 }  // namespace plume

@@ -154,8 +154,7 @@ void MainMenuState::OnClickDecorationBtn() {
 }
 
 void MainMenuState::OnClickTaskBtn() const {
-    // WIRE: progress: register the template, and drop this test
-    if (taskPanelPrefab) OpenPopup(taskPanelPrefab);
+    OpenPopup(taskPanelPrefab);
 }
 
 void MainMenuState::OnClickSettingBtn() const {

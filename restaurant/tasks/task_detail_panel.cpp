@@ -11,7 +11,9 @@
 #include "foundation/ui/items/flying_items.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
 #include "foundation/ui/tutorial_starter.h"
+#include "restaurant/screen/main_menu_state.h"
 #include "restaurant/state/decoration_data_controller.h"
+#include "restaurant/state/furniture_reference.h"
 #include "restaurant/tasks/order_cells.h"
 #include "shop/remove_ads/remove_ads_prompts.h"
 #include "widgets/buttons.h"
@@ -74,7 +76,7 @@ bool TaskDetailPanel::ShowButtons() const {
 
 void TaskDetailPanel::OnClickPlay() {
     OnClickClose();
-    // WIRE: if (auto* menu = FindByType<MainMenuState>()) menu->OnClickStartBtn();
+    if (FindByType<MainMenuState>(Search::All) != nullptr) MainMenuState::OnClickStartBtn();
 }
 
 Routine TaskDetailPanel::DelayClaimReward() {
@@ -87,10 +89,8 @@ Routine TaskDetailPanel::DelayClaimReward() {
 
     co_await RealSeconds(kSecondsBeforeRenovation);
     Bus().Send(LarkMessageType::OnDataChange);
-    if (const std::optional<ItemId> look = ItemId::Parse(task->FunitureID)) {
-        const auto [restaurant, furniture, skin] = *look;
-        Decorations().SetDecorationSkin(furniture, skin, true);
-    }
+    const auto furniture = FurnitureReference::Parse(task->FunitureID);
+    if (furniture && furniture->skin) Decorations().SetDecorationSkin(furniture->id, *furniture->skin, true);
     OnClickClose();
     ShowWhatFollows();
 }

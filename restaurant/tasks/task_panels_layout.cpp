@@ -51,8 +51,8 @@ Node& TaskItemController::Build(Node& parent) {
     };
     row.BtnFinish = addButton("OnBtnFinishClick", ui::Hue::Green, Localized("txt_task_finish"))
                         .OnClick(row, &TaskItemController::OnBtnFinishClick);
-    row.BtnGo = addButton("OnBtnGoClick", ui::Hue::Blue, Localized("txt_go"))
-                    .OnClick(row, &TaskItemController::OnBtnGoClick);
+    row.BtnGo =
+        addButton("OnBtnGoClick", ui::Hue::Blue, Localized("txt_go")).OnClick(row, &TaskItemController::OnBtnGoClick);
     return card;
 }
 

@@ -98,7 +98,7 @@ void ShopPanelController::UpdateTextResource() const {
     rubyText->SetText(Data().Gem());
     coinText->SetText(Data().Gold());
     const bool isUnlimited = Data().IsUnlimitedEnergy();
-    energyText->SetText(isUnlimited ? Text(TopBarController::UnlimitedTimeText()) : Text(Data().Energy()));
+    energyText->SetText(TopBarController::EnergyText());
     energyIcon->SetSprite(imageEneryIcons[isUnlimited ? 1 : 0]);
 }
 

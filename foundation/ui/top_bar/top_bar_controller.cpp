@@ -73,7 +73,7 @@ void TopBarController::UpdateStatus() const {
     levelText->SetText(Data().Level());
     goldText->SetText(Data().Gold());
     rubyText->SetText(Data().Gem());
-    energyText->SetText(Data().IsUnlimitedEnergy() ? Text(UnlimitedTimeText()) : Text(Data().Energy()));
+    energyText->SetText(EnergyText());
     TaskLevelProgress->fillAmount = Data().GetTaskLevelProgress();
     effCanLevelUp->SetActive(TaskLevelProgress->fillAmount == 1);
 }
@@ -81,6 +81,10 @@ void TopBarController::UpdateStatus() const {
 std::string TopBarController::UnlimitedTimeText() {
     const int seconds = Data().UnlimitedEnergyDuration();
     return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+Text TopBarController::EnergyText() {
+    return Data().IsUnlimitedEnergy() ? Text(UnlimitedTimeText()) : Text(Data().Energy());
 }
 
 void TopBarController::CheckNotification() const {

@@ -44,6 +44,8 @@ public:
 
     void Handle(const Message& message) override;
     void UpdateStatus() const;
+    /// The energy, or the time for which it is still unlimited.
+    static Text EnergyText();
     /// Shows the badge that tells of a free gem video.
     void CheckNotification() const;
     static int CalculateTimePassUnlimitedEnergy();

@@ -91,6 +91,22 @@ TEST_F(LevelPanelShots, AVideoDoublesTheMilestoneOnlyWhenItIsWatched) {
     EXPECT_FALSE(Sees("PanelLevelController"));
 }
 
+TEST_F(LevelPanelShots, FromLevelFiveAVideoDoublesTheLevelUp) {
+    Open(4, 1, kAll);
+    EXPECT_FALSE(Sees("OnBtnLevelUpx2Click"));
+    Tap("OnBtnLevelUpClick");
+    ASSERT_TRUE(WaitUntil([] { return Data().Level() == 5; }));
+    EXPECT_EQ(Data().CountItemInQueue(), 1);
+    Quit();
+
+    Open(5, 2, kAll);
+    Shoot("level_up");
+    Tap("OnBtnLevelUpx2Click");
+    WatchVideo(*this);
+    ASSERT_TRUE(WaitUntil([] { return Data().Level() == 6; }));
+    EXPECT_EQ(Data().CountItemInQueue(), 1 + 2);
+}
+
 TEST_F(LevelPanelShots, TheLastLevelSaysThatAllIsDone) {
     Open(43, 13, kAll);
     EXPECT_TRUE(Sees("AllDone"));
