@@ -74,7 +74,6 @@ TEST_F(MissionsShots, OnlyTheChestThatIsDuePays) {
 
 TEST_F(Missions, GoLeadsToTheSceneOfTheMission) {
     Open({});
-    Data().GetGameData().Day = 4;
     KeepOffersQuiet();
     for (const auto& [id, scene] : {std::pair{mission::kMerge, "Merge"},
                                     {mission::kBuySkin, "Decoration"},

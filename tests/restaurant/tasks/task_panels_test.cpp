@@ -52,7 +52,7 @@ TEST_F(Tasks, OrdersThatCanBeFinishedComeFirstTheLatestOnTop) {
     Finish("0_5_4");
     EXPECT_FALSE(Sees("OnClickClaim")) << "the order before it is still open";
     Tap("OnClickPlay");
-    EXPECT_TRUE(WaitUntil([this] { return Sees("PanelLevelController"); })) << "a milestone waits";
+    EXPECT_TRUE(WaitUntil([] { return scenes::ActiveName() == "Merge"; }));
 }
 
 TEST_F(Tasks, AClaimTakesThePlainItemsPaysOnceAndRenovates) {
