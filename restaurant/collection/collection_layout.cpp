@@ -102,7 +102,9 @@ CollectionPanelController& CollectionPanelController::Build(Node& parent) {
         {.title = Localized("title_collection"), .size = {kPageWidth + 104, 1560}, .ribbon = "ribbon_purple"});
     popup.node().SetActive(false);
     // It has counters of its own, so it hides the scene's.
-    popup.node().Find("Dim")->Get<Image>()->tint = Color::Hex(0x4A2F5E);
+    Node& backdrop = *popup.node().Find("Dim");
+    backdrop.Get<Image>()->tint = Color::Hex(0x6B4A8C);
+    ui::AddShine(backdrop, 3600, Color::Hex(0xC9A6F0));
     ui::Built(*popup.closeButton).OnClick(book, &Panel::OnClickClose);
     AddCounters(*popup.frame, book);
     AddPages(*popup.body, book);

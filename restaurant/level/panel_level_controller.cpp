@@ -27,13 +27,6 @@ constexpr float kPulseSeconds = 0.25f;
 /// Reported on leaving levels 1, 2 and 3.
 constexpr std::array kGuideSteps{"6_claim_level1", "11_claim_level2", "18_claim_level3"};
 
-/// The day's milestone once the player is past all of its levels; otherwise null.
-const MilestonesData* ReachedMilestone() {
-    const MilestonesData* milestone = Data().GetCurrentMilestonesData();
-    const auto isPassed = [](int level) { return level < Data().Level(); };
-    return milestone != nullptr && std::ranges::all_of(milestone->LevelRequire, isPassed) ? milestone : nullptr;
-}
-
 bool HasNextLevel() {
     return Data().GetPlayerLevelData(Data().Level() + 1) != nullptr;
 }
@@ -72,6 +65,12 @@ void MileStoneItemController::SetUpData(Status status) const {
     GoTick->SetActive(status == Status::Passed);
     GoCurrent->SetActive(status == Status::Current);
     GoLock->SetActive(status == Status::Locked);
+}
+
+const MilestonesData* PanelLevelController::ReachedMilestone() {
+    const MilestonesData* milestone = Data().GetCurrentMilestonesData();
+    const auto isPassed = [](int level) { return level < Data().Level(); };
+    return milestone != nullptr && std::ranges::all_of(milestone->LevelRequire, isPassed) ? milestone : nullptr;
 }
 
 void PanelLevelController::OnCreate() {

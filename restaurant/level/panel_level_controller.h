@@ -34,6 +34,8 @@ public:
 class PanelLevelController : public PopupController, public IMessageHandle {
 public:
     static Node& Build(Node& parent);
+    /// The day's milestone once the player is past all of its levels; otherwise null.
+    static const MilestonesData* ReachedMilestone();
 
     Ref<Image> imgProgressBar;
     Ref<Image> imgLevelIcon;

@@ -18,6 +18,7 @@
 #include "foundation/ui/top_bar/top_bar_controller.h"
 #include "foundation/ui/tutorial_starter.h"
 #include "minigames/mini_game_controller.h"
+#include "restaurant/level/panel_level_controller.h"
 #include "restaurant/screen/restaurant_tutorials.h"
 
 namespace plume {
@@ -128,8 +129,7 @@ void MainMenuState::ShowRateUsPrefab() const {
 }
 
 void MainMenuState::OnClickStartBtn() {
-    const MilestonesData* day = Data().GetCurrentMilestonesData();
-    if (day != nullptr && std::ranges::all_of(day->LevelRequire, [](int level) { return level < Data().Level(); })) {
+    if (PanelLevelController::ReachedMilestone() != nullptr) {
         TopBarController::OnClickLevelBtn();
     } else {
         OpenBoard();

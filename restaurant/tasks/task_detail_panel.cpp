@@ -42,6 +42,7 @@ constexpr std::array<FollowUp, 3> kFollowUps{{{"0_1_9", "15000000"}, {"0_2_1", "
 
 TaskDetailPanel& TaskDetailPanel::Spawn(const GameTask& task) {
     auto& panel = OpenPopup<TaskDetailPanel>(Template("TaskDetailPanel"));
+    UIController::Instance().HideAllMainMenuUI(true);
     panel.Init(task);
     return panel;
 }
@@ -72,6 +73,10 @@ bool TaskDetailPanel::ShowButtons() const {
     playBtn->node().SetActive(!canServe);
     closeBtn->node().SetActive(!canServe);
     return canServe;
+}
+
+void TaskDetailPanel::OnClickClose() {
+    if (ClosePopup()) UIController::Instance().ShowAllMainMenuUI(true);
 }
 
 void TaskDetailPanel::OnClickPlay() {

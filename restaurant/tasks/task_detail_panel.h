@@ -6,7 +6,7 @@ namespace plume {
 
 struct GameTask;
 
-/// Shows one order below the furniture that it renovates, and serves it there, from the saved board.
+/// Shows one order over the furniture that it renovates, and serves it there, from the saved board.
 class TaskDetailPanel : public PopupController {
 public:
     static Node& Build(Node& parent);
@@ -27,7 +27,7 @@ public:
     void Init(const GameTask& order);
     void OnClickClaim() { StartRoutine(DelayClaimReward()); }
     void OnClickPlay();
-    void OnClickClose() { ClosePopup(); }
+    void OnClickClose();
     /// Serves and pays the order at once, and renovates a second later. It does so once, and only while it can.
     Routine DelayClaimReward();
 

@@ -15,9 +15,9 @@ constexpr int kMostRows = 4;
 /// What the list's frame takes beside its rows; with more rows than fit, part of the next one shows.
 constexpr float kFrameRoom = 170;
 constexpr float kPeek = 110;
-constexpr Vec2 kDetailSize{980, 650};
-/// Clear of the banner.
-constexpr float kDetailRise = 170;
+constexpr Vec2 kDetailSize{980, 620};
+/// Clear of the top bar.
+constexpr float kDetailDrop = 230;
 
 /// "Reach level" and a badge. Returns the badge's number.
 Label& AddLevelCondition(Node& group) {
@@ -72,8 +72,8 @@ Node& TaskPanelController::Build(Node& parent) {
 Node& TaskDetailPanel::Build(Node& parent) {
     auto [popup, panel] = AddPopupWith<TaskDetailPanel>(
         parent, "TaskDetailPanel", {.title = Localized("title_tasks"), .size = kDetailSize, .ribbon = "ribbon_green"});
-    // Low and barely dimmed: the furniture above it is part of the picture.
-    popup.frame->Anchor(anchor::kBottom).At(0, kDetailRise + kDetailSize.y / 2);
+    // High and barely dimmed: the furniture, in the middle of the screen, is part of the picture.
+    popup.frame->Anchor(anchor::kTop).At(0, -kDetailDrop - kDetailSize.y / 2);
     popup.node().Find("Dim")->Get<Image>()->tint = ui::kDim.WithAlpha(0.15f);
     panel.closeBtn = ui::Built(*popup.closeButton).OnClick(panel, &TaskDetailPanel::OnClickClose);
 
@@ -87,7 +87,7 @@ Node& TaskDetailPanel::Build(Node& parent) {
     panel.rewards = ui::AddRow(body, {.gap = 44, .fitsContent = true}).Named("Rewards").At(295, 95);
 
     const auto addButton = [&body](std::string name, ui::Hue hue, const Text& text) {
-        return ui::AddButton(body, std::move(name), {.hue = hue, .text = text, .size = {440, 136}}).At(0, -172);
+        return ui::AddButton(body, std::move(name), {.hue = hue, .text = text, .size = {440, 136}}).At(0, -162);
     };
     panel.claimBtn = addButton("OnClickClaim", ui::Hue::Green, Localized("txt_claim"))
                          .OnClick(panel, &TaskDetailPanel::OnClickClaim);

@@ -39,7 +39,8 @@ TEST_F(Collection, TheButtonsComeWithTheirLevels) {
 }
 
 TEST_F(CollectionShots, AReachedItemPaysOnceAndTheBookMovesOnToTheNext) {
-    Visit(5, {{"3", "2"}, {"2", "3"}, {"9", "1"}});
+    Visit(7, {{"3", "2"}, {"2", "3"}, {"9", "1"}});
+    Shoot("restaurant_buttons");
     prefs::SetInt("collect_collection_3_1_1", 2);
     EXPECT_TRUE(Sees("CollectionNotification"));
     Open();

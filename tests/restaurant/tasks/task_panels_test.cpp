@@ -66,6 +66,7 @@ TEST_F(Tasks, AClaimTakesThePlainItemsPaysOnceAndRenovates) {
     EXPECT_EQ(Decorations().GetDecorationState(103)->Skin(), 0);
     Wait(2);
     EXPECT_FALSE(Sees("TaskDetailPanel"));
+    EXPECT_TRUE(CanTap("OnClickTaskBtn"));
 
     Kill();
     Play("Decoration");
