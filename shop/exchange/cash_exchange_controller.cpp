@@ -2,6 +2,7 @@
 
 #include "bridges/firebase_service_controller.h"
 #include "foundation/data/currency.h"
+#include "restaurant/decoration/skin_element.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/item_id.h"
 #include "foundation/messaging/message_manager.h"
@@ -46,7 +47,7 @@ void CashExchangeController::OnBtnExchangeClick() {
     Firebase().LogItemBuyShop(item_id::kOneCoin);
     TopBarController::Instance().SpawnEarnGoldEffect(txtCash->node().CanvasPosition(), coins);
     SetUp();
-    // WIRE: restaurant: SetUpData() on every SkinElement
+    for (const SkinElement* card : FindAllByType<SkinElement>()) card->SetUpData();
 }
 
 }  // namespace plume

@@ -50,7 +50,6 @@ void CashPackController::OnBtnBuyClick() const {
     Earn(Currency::Coin, reward, "cash_pack");
     Bus().Send(LarkMessageType::OnDataChange);
     TopBarController::Instance().SpawnEarnGoldEffect(Scattered(icon->CanvasPosition()), reward);
-    // WIRE: restaurant: SetButtonBuy() on every SkinElement
     ShopPanelController::NotePurchase();
 }
 
