@@ -54,7 +54,8 @@ void Restaurant() {
     AtMost("restaurant: a frame, finished", worst.medianMilliseconds, 1, "ms");
 
     const double before = KilobytesAfterSwitching(driver, kWarmUpSwitches);
-    AtMost("restaurant: memory gained over 200 switches", KilobytesAfterSwitching(driver, kSwitches) - before, 256, "kB");
+    AtMost("restaurant: memory gained over 200 switches", KilobytesAfterSwitching(driver, kSwitches) - before, 256,
+           "kB");
 }
 
 const bool kRegistered = Register("Restaurant", &Restaurant);

@@ -2,11 +2,11 @@
 
 #include "bridges/firebase_service_controller.h"
 #include "foundation/data/currency.h"
-#include "restaurant/decoration/skin_element.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/item_id.h"
 #include "foundation/messaging/message_manager.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
+#include "restaurant/decoration/skin_element.h"
 
 namespace plume {
 namespace {

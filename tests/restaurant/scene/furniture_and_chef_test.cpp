@@ -152,7 +152,8 @@ TEST_F(InRestaurant, TheChefWavesOnceWalksRoundTheCounterToATapAndKeepsWandering
     TapAt(OnScreen(Piece(103).node().position));
     Wait(8);
     for (int stroll = 0; stroll < 2; ++stroll) {
-        EXPECT_TRUE(WaitUntil([from = Chef().node().position] { return Distance(Chef().node().position, from) > 60; }, 40));
+        EXPECT_TRUE(
+            WaitUntil([from = Chef().node().position] { return Distance(Chef().node().position, from) > 60; }, 40));
     }
 
     SceneController::Instance().LoadScene("Decoration", true, true);

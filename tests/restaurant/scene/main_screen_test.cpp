@@ -35,7 +35,8 @@ protected:
     /// Before `PlayRestaurant`: the built-in levels, as `edit` leaves them.
     void PlantLevels(const std::function<void(std::vector<PlayerLevelData>&)>& edit) {
         std::vector<PlayerLevelData> levels;
-        PlantSave([&](GameData&) { levels.assign(Data().PlayerLevelDatas().begin(), Data().PlayerLevelDatas().end()); });
+        PlantSave(
+            [&](GameData&) { levels.assign(Data().PlayerLevelDatas().begin(), Data().PlayerLevelDatas().end()); });
         edit(levels);
         PlantRemoteValue("Level_Data", ToJson(levels));
     }
@@ -47,7 +48,7 @@ protected:
         for (const ItemPtr& item : Data().GetGameData().IIDOnBoard) {
             if (item->ID != id) continue;
             if (item->ITEM_STATUS == ITEM_STATUS::NONE) loose.push_back(item->Point.CellName());
-            if (item->ITEM_STATUS == ITEM_STATUS::COBWEB) caught.push_back(item->Point.CellName());
+            if (item->ITEM_STATUS == ITEM_STATUS::COBWEBBED) caught.push_back(item->Point.CellName());
         }
         Drag({loose.at(0), loose.size() > 1 ? loose[1] : caught.at(0)});
         Wait(1);

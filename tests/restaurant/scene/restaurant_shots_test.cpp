@@ -16,8 +16,12 @@ protected:
 };
 
 TEST_F(RestaurantShots, BareHalfDoneAndFinished) {
-    for (const auto& [level, name] : {std::pair{1, "1_bare"}, {11, "1_half"}, {20, "1_finished"}, {21, "2_bare"},
-                                      {32, "2_half"}, {43, "2_finished"}}) {
+    for (const auto& [level, name] : {std::pair{1, "1_bare"},
+                                      {11, "1_half"},
+                                      {20, "1_finished"},
+                                      {21, "2_bare"},
+                                      {32, "2_half"},
+                                      {43, "2_finished"}}) {
         ShootLevel(level, name);
     }
 }
