@@ -13,12 +13,18 @@
 #include "restaurant/missions/daily_mission_panel_controller.h"
 #include "restaurant/tasks/task_detail_panel.h"
 #include "restaurant/tasks/task_panel_controller.h"
+#include "shop/daily_offer/daily_offer_panel_controller.h"
+#include "shop/daily_pack/daily_offer_icon.h"
 #include "shop/energy/buy_energy_controller.h"
 #include "shop/energy/hourglass_canvas.h"
 #include "shop/exchange/cash_exchange_controller.h"
+#include "shop/inventory_pack/inventory_pack_controller.h"
 #include "shop/panel/shop_panel_controller.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
+#include "shop/relax_corner/relax_corner_controller.h"
 #include "shop/remove_ads/remove_ads_panel.h"
 #include "shop/remove_ads/remove_ads_prompts.h"
+#include "shop/starter/starter_pack_icon.h"
 
 namespace plume {
 
@@ -55,6 +61,12 @@ void RegisterTemplates() {
     Template::Register("RemoveAdsNotice", &RemoveAdsNoti::Build);
 
     // Offers.
+    Template::Register("StarterPackPanel", &BuildStarterPackPanel);
+    Template::Register("DailyOfferPanelController", &DailyOfferPanelController::Build);
+    Template::Register("DailyPackPanelController", &DailyPackPanelController::Build);
+    Template::Register("InventoryPackController", &InventoryPackController::Build);
+    Template::Register("PiggyBankPanelController", &PiggyBankPanelController::Build);
+    Template::Register("RelaxCornerController", &RelaxCornerController::Build);
 
     // Settings and services.
 

@@ -2,9 +2,9 @@
 
 #include "board/inventory/inventory_panel_controller.h"
 #include "board/items/effect_item_controller.h"
-#include "engine/platform/preferences.h"
 #include "foundation/ui/hub/ui_controller.h"
 #include "foundation/ui/items/display_item.h"
+#include "shop/inventory_pack/inventory_pack_controller.h"
 #include "widgets/sounds.h"
 
 namespace plume {
@@ -43,11 +43,8 @@ void InventoryItemBuySlotController::OnItemClick() {
     Panel().OnBuySlot();
 }
 
-void InventoryItemIAPSlotController::BTN_BuyInventoryPack() const {
-    const int tier = prefs::GetInt(pref_key::kInventoryPackTier, 1);
-    if (tier < 1 || tier > std::ssize(inventoryPackPanels)) return;
-    // WIRE: shop: register the templates "InventoryPack1" to "InventoryPack3", and drop this test
-    if (inventoryPackPanels[tier - 1]) inventoryPackPanels[tier - 1].Instantiate();
+void InventoryItemIAPSlotController::BTN_BuyInventoryPack() {
+    InventoryPackController::Spawn();
 }
 
 }  // namespace plume

@@ -41,11 +41,7 @@ class InventoryItemIAPSlotController : public InventoryItemController {
 public:
     static InventoryItemIAPSlotController& Spawn(Node& parent);
 
-    void BTN_BuyInventoryPack() const;
-
-    /// The offer of each tier, from 1.
-    std::vector<Template> inventoryPackPanels = {Template("InventoryPack1"), Template("InventoryPack2"),
-                                                 Template("InventoryPack3")};
+    static void BTN_BuyInventoryPack();
 };
 
 }  // namespace plume

@@ -4,6 +4,7 @@
 #include "board/inventory/inventory_panel_controller.h"
 #include "board/items/effect_item_controller.h"
 #include "foundation/ui/items/display_item.h"
+#include "shop/starter/starter_pack_strip.h"
 #include "widgets/kit.h"
 
 namespace plume {
@@ -15,6 +16,7 @@ constexpr float kGap = 14;
 constexpr float kGridPadding = 16;
 /// The half row shows that there are more.
 constexpr float kMostRows = 4.5f;
+constexpr float kLiftOverStarterOffer = 160;
 constexpr Insets kAroundGrid{0, 96, 0, 50};
 constexpr float kFrameWithoutRows = 164 + kAroundGrid.top + kAroundGrid.bottom + 2 * kGridPadding - kGap;
 
@@ -86,6 +88,7 @@ InventoryPanelController& InventoryPanelController::Build(Node& parent, Node& bu
             .Named("textNoti")
             .Anchor(anchor::kBottom)
             .At(0, 20);
+    StarterPackStrip::AddTo(popup, kLiftOverStarterOffer);
     popup.node().SetActive(false);
     return panel;
 }

@@ -9,6 +9,8 @@
 #include "foundation/data/tool_helper.h"
 #include "foundation/messaging/message_manager.h"
 #include "foundation/ui/offers.h"
+#include "shop/inventory_pack/inventory_pack_controller.h"
+#include "shop/starter/starter_offer.h"
 #include "widgets/sounds.h"
 
 namespace plume {
@@ -28,8 +30,6 @@ void InventoryPanelController::OnShow() {
     textNoti->alpha = 0;
     popup->Show();
     SetUpData();
-    // WIRE: shop: while the starter offer runs (IsStarterPackActive, GetActivePack), show its strip under the frame,
-    // play its "Appear" and lift popup->frame by 160; OnHide plays its "Disappear"
 }
 
 void InventoryPanelController::OnHide() const {
@@ -52,7 +52,9 @@ void InventoryPanelController::SetUpData() {
         BuySlotCost = TableText::BuiltIn("Buy_Slot").As<std::vector<int>>().at(std::max(data.InventorySlot, 0));
         InventoryItemBuySlotController::Spawn(*TaskContent, BuySlotCost);
     }
-    if (data.InventorySlot <= kMostSlotsForPack) InventoryItemIAPSlotController::Spawn(*TaskContent);
+    if (data.InventorySlot <= kMostSlotsForPack && InventoryPackController::PackOnOffer()) {
+        InventoryItemIAPSlotController::Spawn(*TaskContent);
+    }
 
     txtSlots->SetText(fmt::format("{}/{}", data.IIDInInventory.size(), data.InventorySlot));
     FitRows();
@@ -80,8 +82,7 @@ void InventoryPanelController::OnBuySlot() {
     GameData& data = Data().GetGameData();
     if (data.InventorySlot >= kMostSlots) return;
     if (Data().Gem() < BuySlotCost) {
-        // WIRE: shop: a running starter offer opens below this level too
-        if (Data().Level() >= kShopFromLevel) return OfferGems();
+        if (Data().Level() >= kShopFromLevel || starter_offer::IsStarterPackActive()) return OfferGems();
         tween::Fade(*textNoti, 1, kNoticeFadeSeconds);
         return;
     }

@@ -21,6 +21,8 @@
 #include "restaurant/daily_tasks/dailytask_ui_controller.h"
 #include "restaurant/state/daily_missions_controller.h"
 #include "shop/packs/iap_pack_helper.h"
+#include "shop/piggy_bank/piggy_bank.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
 #include "shop/supplies/daily_offer_element.h"
 
 namespace plume {
@@ -42,18 +44,11 @@ constexpr int kDailyTasksLevel = 7;
 constexpr std::array kExplainedItems{"23_6_1", "27_4_1"};
 
 constexpr int kPiggyBankLevel = 6;
-constexpr int kPiggyBankFinished = 4;
 constexpr int kPiggyCheatMerges = 20;
 constexpr float kPiggyPopSeconds = 0.3f;
 
 void AddToPiggyBank(int merges) {
     prefs::SetInt(pref_key::kPiggyBankCount, prefs::GetInt(pref_key::kPiggyBankCount) + merges);
-}
-
-/// The merges that fill the piggy bank of that tier.
-std::optional<int> PiggyBankTarget(int tier) {
-    const std::optional<Pack> pack = IAPPackHelper::GetPack(fmt::format("{}piggy{}", IAPPackHelper::kIdPrefix, tier));
-    return pack && !pack->Items.empty() ? ParseInt(pack->Items.front().Value) : std::nullopt;
 }
 
 /// At most one for each visit.
@@ -152,7 +147,7 @@ void GamePlayState::CheckShopNotification() {
 }
 
 void GamePlayState::CountMergeForPiggyBank() {
-    if (Data().Level() < kPiggyBankLevel || prefs::GetInt(pref_key::kPiggyBankTier) == kPiggyBankFinished) return;
+    if (Data().Level() < kPiggyBankLevel || prefs::GetInt(pref_key::kPiggyBankTier) == PiggyBank::kTiers) return;
     AddToPiggyBank(1);
     PiggyBankCount();
 }
@@ -171,12 +166,12 @@ void GamePlayState::PiggyBankCount() {
         .Append(tween::Scale(*goPiggyBank, 0, kPiggyPopSeconds).Eased(Ease::InBack))
         .Then(*this, [this] { goPiggyBank->SetActive(false); });
 
-    const std::optional<int> target = PiggyBankTarget(prefs::GetInt(pref_key::kPiggyBankTier));
-    if (!target) return;
-    const int count = prefs::GetInt(pref_key::kPiggyBankCount);
-    goDonePiggy->SetActive(count >= *target);
-    txtPiggyProcess->node().SetActive(count < *target);
-    txtPiggyProcess->SetText(fmt::format("{}/{}", count, *target));
+    const std::optional<PiggyBank> piggy = PiggyBank::Current();
+    if (!piggy) return;
+    goDonePiggy->SetActive(piggy->IsFull());
+    txtPiggyProcess->node().SetActive(!piggy->IsFull());
+    txtPiggyProcess->SetText(fmt::format("{}/{}", piggy->count, piggy->target));
+    if (const auto* button = FindByType<PiggyBankController>()) button->Refresh();
 }
 
 void GamePlayState::ShowNotification(const std::string& text) {

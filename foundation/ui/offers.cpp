@@ -3,6 +3,7 @@
 #include "foundation/ui/top_bar/top_bar_controller.h"
 #include "shop/energy/buy_energy_controller.h"
 #include "shop/panel/shop_panel_controller.h"
+#include "shop/starter/starter_pack_icon.h"
 
 namespace plume {
 
@@ -11,8 +12,20 @@ Node& OpenShop(std::string_view focusRegion) {
 }
 
 void OfferGems() {
-    // WIRE: offers: while the starter offer runs, StarterPackIcon::OnClick in place of the shop
-    TopBarController::Instance().OnClickOpenShop(kGemsShop);
+    const auto openGemShop = [] { TopBarController::Instance().OnClickOpenShop(kGemsShop); };
+    const auto unlessBought = [openGemShop] {
+        if (StarterPackIcon::IsStarterPackActive()) openGemShop();
+    };
+    const StarterPackIcon* starter = StarterPackIcon::Find();
+    if (starter == nullptr || !starter->OnClick(unlessBought)) openGemShop();
+}
+
+bool OfferStarterPack(Action callbackWhenClose) {
+    const StarterPackIcon* starter = StarterPackIcon::Find();
+    if (starter == nullptr || !StarterPackIcon::IsStarterPackActive()) return false;
+    starter->Refresh();
+    starter->OnClick(std::move(callbackWhenClose));
+    return true;
 }
 
 void OpenBuyEnergy() {

@@ -13,8 +13,10 @@ inline constexpr std::string_view kItemsShop = "ItemsShop";
 
 /// Opens the shop at a tab, or at its first for an empty name.
 Node& OpenShop(std::string_view focusRegion);
-/// For a player who is short of gems: the running starter pack, or else the gem shop.
+/// For a player who is short of gems: the running starter pack, and the gem shop if that is declined or cannot show.
 void OfferGems();
+/// Opens the starter pack, unless it showed within the last half minute. False when the offer is not running.
+bool OfferStarterPack(Action callbackWhenClose = {});
 /// The energy pop-up, which leads on to an offer when it closes.
 void OpenBuyEnergy();
 

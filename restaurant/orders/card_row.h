@@ -13,6 +13,9 @@ class CardRow : public Layout {
 public:
     explicit CardRow(float gap) : gap_(gap) {}
 
+    /// A child outside the sorting, which follows the last card while anything in it shows.
+    Ref<Node> tail;
+
     void Arrange() override;
     /// Where the child's left edge will come to rest, once the cards that are leaving have gone.
     float RestingEdgeOf(const Node& child) const;

@@ -5,6 +5,7 @@
 #include "restaurant/orders/decor_task_item.h"
 #include "restaurant/orders/new_task_ui_controller.h"
 #include "restaurant/orders/order_card_layout.h"
+#include "shop/offers/offer_layout.h"
 #include "widgets/kit.h"
 
 namespace plume {
@@ -13,6 +14,7 @@ namespace {
 constexpr float kCardGap = 8;
 /// A happy customer jumps this far above the strip.
 constexpr float kHeadroom = 50;
+constexpr float kOffersLift = 146;
 
 // The reward queue and the finish-all button stand left of the cards, and do not scroll.
 constexpr float kQueueWidth = 176;
@@ -97,7 +99,9 @@ NewTaskUIController& NewTaskUIController::Build(Node& slot, Node& queueAnchor) {
     Node& window = root.AddChild("Cards");
     strip.scroll = window.Add<ScrollView>(Axis::Horizontal);
     strip.TaskContainer = strip.scroll->Content();
-    strip.TaskContainer->Add<CardRow>(kCardGap);
+    Node& offers = BuildBoardOffers(*strip.TaskContainer).Anchor(anchor::kBottomLeft).At(0, kOffersLift);
+    offers.ignoresLayout = true;
+    strip.TaskContainer->Add<CardRow>(kCardGap).tail = offers;
     // The headroom lies over the top bar, whose buttons must still get their touches.
     window.catchesTouch = false;
     Node& grip = window.AddChild("Grip").Stretch({.top = kHeadroom});

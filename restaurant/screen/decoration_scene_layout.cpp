@@ -21,7 +21,12 @@
 #include "restaurant/state/decoration_data_controller.h"
 #include "restaurant/tasks/task_detail_panel.h"
 #include "restaurant/world/world_scene.h"
+#include "shop/daily_offer/daily_offer_controller.h"
+#include "shop/daily_pack/daily_offer_icon.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
+#include "shop/relax_corner/relax_corner_icon.h"
 #include "shop/remove_ads/remove_ads_prompts.h"
+#include "shop/starter/starter_pack_icon.h"
 #include "widgets/kit.h"
 
 namespace plume {
@@ -72,8 +77,12 @@ Node& AddColumn(Node& region, Vec2 corner, float x) {
 }
 
 /// The offers, from the top down.
-void FillLeftColumn([[maybe_unused]] Node& column) {
-    // WIRE: offers, shop: one line each: StarterPackIcon::Build(column); piggy bank, daily offer packs, daily pack, …
+void FillLeftColumn(Node& column) {
+    StarterPackIcon::Build(column);
+    PiggyBankController::Build(column);
+    DailyOfferController::Build(column);
+    DailyOfferIcon::Build(column);
+    RelaxCornerIcon::Build(column);
 }
 
 /// What is always there, from the top down.
@@ -85,7 +94,7 @@ void FillRightColumn(Node& column, MainMenuState& screen) {
     DailyMissionBtn::Build(column);
     MiniGameUIController::Build(column);
     RemoveAdsIcon::Build(column);
-    // WIRE: offers: relax corner; services: AddRumoAdsIcon(column)
+    // WIRE: services: AddRumoAdsIcon(column)
 }
 
 /// From the right edge toward Play; there is room for three tiles.

@@ -13,7 +13,11 @@
 #include "restaurant/screen/main_menu_state.h"
 #include "restaurant/state/daily_missions_controller.h"
 #include "restaurant/state/decoration_data_controller.h"
+#include "shop/daily_offer/daily_offer_controller.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
+#include "shop/relax_corner/relax_corner_icon.h"
 #include "shop/remove_ads/remove_ads_prompts.h"
+#include "shop/starter/starter_pack_icon.h"
 
 namespace plume {
 namespace {
@@ -30,6 +34,20 @@ bool TakeTurn(std::string_view stampKey, double seconds) {
     prefs::SetString(stampKey, NumberText(now));
     prefs::Save();
     return true;
+}
+
+// An offer's button, if the scene has one and the offer is running.
+
+const PiggyBankController* RunningPiggyBank() {
+    return PiggyBankController::IsPiggyBankActive() ? FindByType<PiggyBankController>(Search::All) : nullptr;
+}
+
+const StarterPackIcon* RunningStarterPack() {
+    return StarterPackIcon::IsStarterPackActive() ? StarterPackIcon::Find() : nullptr;
+}
+
+const DailyOfferController* RunningDailyOffer() {
+    return DailyOfferController::IsDailyOfferPackActive() ? FindByType<DailyOfferController>(Search::All) : nullptr;
 }
 
 bool IsTooEarlyForOffers() {
@@ -69,10 +87,14 @@ bool ShowStarterPackAfterBoard() {
 
 /// Only the first offer that is running is asked, and it opens if its preference says so.
 bool LetRunningOfferOpenItself() {
-    // WIRE: offers: if the piggy bank exists and is active: CheckOpenPanelPiggyBank(), true
-    // WIRE: offers: else if the starter pack exists and is active: CheckOpenPanelStater(), true
-    // WIRE: shop: else if the daily offer packs exist and are active: CheckOpenPanelDailyOfferPack(), true
-    return false;
+    if (const auto* piggy = RunningPiggyBank()) {
+        piggy->CheckOpenPanelPiggyBank();
+    } else if (const auto* starter = RunningStarterPack()) {
+        starter->CheckOpenPanelStater();
+    } else if (const auto* daily = RunningDailyOffer()) {
+        daily->CheckOpenPanelDailyOfferPack();
+    }
+    return true;
 }
 
 /// By priority. The first step that answers true ends the chain.
@@ -108,23 +130,24 @@ bool MainMenuState::ShowMiniGameAfterInterAds() {
     return true;
 }
 
-bool MainMenuState::ShowPiggyBankAfterInterADs([[maybe_unused]] const Action& callBack) {
-    // WIRE: offers: if a PiggyBankController exists and IsPiggyBankActive(): OnClick(callBack), true
-    return false;
+bool MainMenuState::ShowPiggyBankAfterInterADs(const Action& callBack) {
+    const auto* piggy = RunningPiggyBank();
+    if (piggy != nullptr) piggy->OnClick(callBack);
+    return piggy != nullptr;
 }
 
-bool MainMenuState::ShowStarterPackAfterInterAds([[maybe_unused]] const Action& callBack) {
-    // WIRE: offers: if a StarterPackIcon exists and IsStarterPackActive(): OnClick(callBack), true
-    return false;
+bool MainMenuState::ShowStarterPackAfterInterAds(const Action& callBack) {
+    return OfferStarterPack(callBack);
 }
 
-bool MainMenuState::ShowDailyOfferPackAfterInterAds([[maybe_unused]] const Action& callBack) {
-    // WIRE: shop: if a DailyOfferController exists and its offer is active: OnClick(callBack), true
-    return false;
+bool MainMenuState::ShowDailyOfferPackAfterInterAds(const Action& callBack) {
+    const auto* daily = RunningDailyOffer();
+    if (daily != nullptr) daily->OnClick(callBack);
+    return daily != nullptr;
 }
 
 void MainMenuState::CallBackShowRelax() {
-    // WIRE: offers: if a StarterPackIcon exists and IsStarterPackActive(): RelaxCornerIcon's OnClick()
+    if (RunningStarterPack() != nullptr) RelaxCornerIcon::OnClick();
 }
 
 }  // namespace plume

@@ -79,7 +79,8 @@ void BuyEnergyController::CloseSatisfied() {
 void BuyEnergyController::OnHide() const {
     if (IsClosing()) return;
     popup->Close();
-    if (actionAfterClose && Data().Level() >= kFollowUpLevel && !isTutorial && !isClickOpenShop) OfferGems();
+    if (!actionAfterClose || Data().Level() < kFollowUpLevel || isTutorial || isClickOpenShop) return;
+    if (!OfferStarterPack()) TopBarController::Instance().OnClickOpenShop(kGemsShop);
 }
 
 }  // namespace plume

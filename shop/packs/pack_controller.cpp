@@ -5,6 +5,7 @@
 #include "foundation/data/pref_keys.h"
 #include "foundation/data/rewards.h"
 #include "foundation/ui/rewards/reward_panel_controller.h"
+#include "shop/daily_pack/starter_pack_controller.h"
 #include "shop/packs/custom_pack.h"
 #include "shop/packs/iap_pack_helper.h"
 #include "shop/panel/shop_panel_controller.h"
@@ -37,6 +38,12 @@ bool PackController::RewardPurchase() const {
     RewardPanelController::Spawn(*pack);
     ShopPanelController::NotePurchase();
     return true;
+}
+
+Routine PackController::StarterPackUpDate() {
+    constexpr double kDelay = 0.05;
+    co_await Seconds(kDelay);
+    if (auto* strip = FindByType<StarterPackController>()) strip->PackUpdate();
 }
 
 void PackController::OnClickClose() const {

@@ -27,7 +27,8 @@ public:
     /// nothing changes, for a pack that is not in the catalogue or cannot be granted whole.
     bool RewardPurchase() const;
     void OnClickClose() const;
-    // WIRE: offers: Routine StarterPackUpDate() waits 0.05 s, then PackUpdate() on the shop's daily pack strip
+    /// Lets the daily pack strip refresh itself a moment after one of its packs was bought.
+    static Routine StarterPackUpDate();
 
 private:
     void OnEnable() override;

@@ -7,7 +7,9 @@
 #include "foundation/ui/offers.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
 #include "restaurant/orders/new_task_ui_controller.h"
+#include "shop/daily_pack/starter_pack_controller.h"
 #include "shop/energy/buy_energy_controller.h"
+#include "shop/relax_corner/relax_corner_icon.h"
 #include "shop/supplies/daily_offer_element.h"
 #include "widgets/indicators.h"
 
@@ -53,6 +55,13 @@ void ShopPanelController::OnStart() {
     const DateTime midnight = DateTime::Now().Date().AddDays(1);
     ui::MakeCountdown(*txtDailyCountdown, [midnight] { return midnight - DateTime::Now(); });
     CheckPigNotification();
+    StartRoutine(StarterPackCountdown());
+}
+
+Routine ShopPanelController::StarterPackCountdown() const {
+    const DateTime midnight = DateTime::Now().Date().AddDays(1);
+    while (DateTime::Now() < midnight) co_await RealSeconds(1);
+    if (!starterPack->IsActive()) starterPack->SetActive(true).Get<StarterPackController>()->PackUpdate();
 }
 
 void ShopPanelController::OnUpdate() {
@@ -108,8 +117,7 @@ void ShopPanelController::OnClickClose() {
 
 void ShopPanelController::ClosePanel() {
     ShowBoard(true);
-    // WIRE: offers: if actionAfterClose, RelaxCornerIcon::CanShowRelaxCornerAds() and more than 1800 s since the float
-    // "relax_open_timestamp": store the stamp and create the relax-corner pop-up
+    if (actionAfterClose) RelaxCornerIcon::OpenAfterShop();
     if (scenes::ActiveName() == "Decoration") {
         Ads().ShowBannerAds();
     } else if (const auto* orders = FindByType<NewTaskUIController>()) {
@@ -124,8 +132,8 @@ void ShopPanelController::ClosePanel() {
 void ShopPanelController::FollowIdleVisit(bool endedAtGems) {
     if (auto* energy = FindByType<BuyEnergyController>()) {
         energy->After(RealSeconds(kFollowUpSeconds), [energy] { energy->SetActionAfterClose(); });
-    } else if (endedAtGems) {
-        // WIRE: offers: if there is a RelaxCornerIcon, icon->After(RealSeconds(kFollowUpSeconds), its OnLinkClick)
+    } else if (auto* relax = FindByType<RelaxCornerIcon>(); relax != nullptr && endedAtGems) {
+        relax->After(RealSeconds(kFollowUpSeconds), &RelaxCornerIcon::OnLinkClick);
     }
 }
 

@@ -22,6 +22,8 @@ public:
     std::array<Ref<Node>, 3> shopElements;
     Ref<ui::Tabs> tabs;
     Ref<ScrollView> gemScroll;
+    /// The daily pack strip.
+    Ref<Node> starterPack;
     /// The daily supplies of the early, middle and late levels.
     Ref<Node> DailySupplies0;
     Ref<Node> DailySupplies1;
@@ -57,6 +59,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    /// Brings back at midnight a daily pack strip that had nothing left to show.
+    Routine StarterPackCountdown() const;
     void ClosePanel();
     void FollowIdleVisit(bool endedAtGems);
 

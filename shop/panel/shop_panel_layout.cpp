@@ -1,5 +1,6 @@
 #include "foundation/ui/offers.h"
 #include "foundation/ui/screen/safe_area.h"
+#include "shop/daily_pack/starter_pack_controller.h"
 #include "shop/packs/iap_pack_helper.h"
 #include "shop/packs/pack_layout.h"
 #include "shop/panel/shop_card_layout.h"
@@ -106,8 +107,7 @@ void AddGemSection(ShopPanelController& shop) {
     Node& shelf = AddShelf(list);
     for (int size = 1; size <= kGemPacks; ++size)
         AddPricedCard(shelf, fmt::format("gempack{}", size), fmt::format("shop_gems_{}", size));
-    // WIRE: offers: the daily pack strip (StarterPackController), kShelfWidth wide, kept as shop.starterPack; with it
-    // ShopPanelController::StarterPackCountdown
+    shop.starterPack = StarterPackController::Build(list, kShelfWidth);
     AddBundles(list);
 }
 

@@ -1,0 +1,18 @@
+#include "shop/piggy_bank/piggy_bank.h"
+
+#include "engine/platform/preferences.h"
+#include "foundation/data/pref_keys.h"
+#include "shop/offers/offer_rules.h"
+
+namespace plume {
+
+std::optional<PiggyBank> PiggyBank::Current() {
+    PiggyBank piggy{.tier = prefs::GetInt(pref_key::kPiggyBankTier),
+                    .count = std::max(prefs::GetInt(pref_key::kPiggyBankCount), 0)};
+    const std::optional<Pack> pack = piggy.tier < kTiers ? offer::PackWith(piggy.PackName(), 1) : std::nullopt;
+    if (!pack) return std::nullopt;
+    piggy.target = pack->Items.front().GetValueToInt();
+    return piggy;
+}
+
+}  // namespace plume
