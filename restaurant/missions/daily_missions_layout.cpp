@@ -4,6 +4,7 @@
 #include "restaurant/missions/daily_mission_panel_controller.h"
 #include "restaurant/missions/daily_mission_ui_item.h"
 #include "restaurant/state/daily_missions_controller.h"
+#include "shop/starter/starter_pack_strip.h"
 #include "widgets/kit.h"
 
 namespace plume {
@@ -100,7 +101,7 @@ Node& DailyMissionPanelController::Build(Node& parent) {
     Node& list = ui::AddScrollList(*popup.body, Axis::Vertical, 6).Stretch({.top = kHeaderHeight})->Content();
     for (const DailyMissionsData& mission : DailyMissions().Missions())
         panel.DailyMissionUIItems.emplace_back(AddMissionRow(list, mission.ID));
-    // WIRE: offers: StarterPackStrip::AddTo(popup);
+    StarterPackStrip::AddTo(popup);
     return popup.node();
 }
 
