@@ -8,6 +8,13 @@
 #include "engine/platform/command_line.h"
 #include "engine/text/label.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Unloading the graphics driver would turn what its globals hold into leaks, so under the sanitizer it stays loaded.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace plume {
 namespace {
 
