@@ -15,7 +15,7 @@ constexpr float kGap = 24;
 
 Node& AddOffer(Node& row, std::string_view picture, int energy) {
     Node& card = ui::AddImage(row, "inset").Sized(kOffer.x, kOffer.y);
-    AddShowpiece(card, picture, 340).At(0, 128);
+    AddShowpiece(card, picture, 350, kWhite).At(0, 128);
     ui::AddLabel(card, fmt::format("+{}", energy), ui::kAmount.Size(80), {360, 100}).At(0, -50);
     return card;
 }
@@ -33,7 +33,7 @@ Node& BuyEnergyController::Build(Node& parent) {
     Node& row = ui::AddRow(body, {.gap = kGap}).Anchor(anchor::kTop).At(0, -kHintHeight - kOffer.y / 2);
 
     Node& forVideo = AddOffer(row, "shop_energy_1", kEnergyForVideo);
-    const auto video = AddVideoButton(forVideo, "ClickWatchAd", energy.adsName, Localized("txt_watch"), kOfferButton);
+    const auto video = AddShopVideoButton(forVideo, energy.adsName, kOfferButton);
     video.offer.At(0, kOfferButtonY)->onStateChanged.Connect(energy, [&offer = energy](auto) { offer.SetUpData(); });
     video.watch.OnClick(energy, &BuyEnergyController::ClickWatchAd);
     energy.freeQuotaLeft = AddStockChip(forVideo).At(0, kOfferButtonY + 80)->label;

@@ -18,7 +18,7 @@ void AddQuestion(HourglassCanvas& offer) {
 
     ui::AddImage(panel, "shop_hourglass").Sized(300).At(0, 200);
     ui::AddLabel(panel, Localized("txt_hourglass_leave"), ui::kHeading.Size(56), {900, 190}).At(0, -55);
-    ui::AddButton(panel, "BTN_NoThanksClick", {ui::Hue::Grey, Localized("txt_no_thanks"), "", {440, 160}})
+    ui::AddButton(panel, "BTN_NoThanksClick", {ui::Hue::Blue, Localized("txt_no_thanks"), "", {440, 160}})
         .At(-235, -260)
         .OnClick(offer, &HourglassCanvas::BTN_NoThanksClick);
     ui::AddButton(panel, "BTN_BuyNow", {.text = Localized("txt_hourglass_back"), .size = {440, 160}})

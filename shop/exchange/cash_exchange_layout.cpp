@@ -7,7 +7,7 @@ namespace {
 
 Label& AddSide(Node& body, std::string name, std::string_view picture, float x) {
     Node& card = ui::AddImage(body, "inset").Named(std::move(name)).Sized(330, 370).At(x, 130);
-    AddShowpiece(card, picture, 290).At(0, 46);
+    AddShowpiece(card, picture, 310, kWhite).At(0, 46);
     return *ui::AddLabel(card, "", ui::kAmount.Size(68).OneLine(), {300, 86}).At(0, -122);
 }
 

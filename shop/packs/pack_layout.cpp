@@ -75,9 +75,9 @@ Node& AddPackContents(Node& parent, const std::vector<KeyValue>& items, float ce
     return row;
 }
 
-Node& AddShowpiece(Node& parent, std::string_view sprite, float size) {
+Node& AddShowpiece(Node& parent, std::string_view sprite, float size, Color shine) {
     Node& showpiece = parent.AddChild("Showpiece").Sized(size, size);
-    ui::AddShine(showpiece, size);
+    ui::AddShine(showpiece, size, shine);
     Node& picture = ui::AddImage(showpiece, sprite).Sized(0.8f * size).At(0, -size / 70);
     tween::Move(picture, {0, size / 70}, kFloatSeconds).Eased(Ease::InOut).Yoyo().RealTime();
     return showpiece;
@@ -86,20 +86,25 @@ Node& AddShowpiece(Node& parent, std::string_view sprite, float size) {
 PackController* AddPackBanner(Node& parent, std::string_view packName, std::string_view picture, const Text& title,
                               float width, Vec2 place) {
     constexpr float kPictureRoom = 250;
-    constexpr Vec2 kButton{230, 120};
+    constexpr Vec2 kButton{230, 112};
     const std::optional<Pack> pack = IAPPackHelper::GetPackOnSale(packName);
     if (!pack) return nullptr;
 
     Node& card =
         ui::AddImage(parent, "shop_banner").Named(std::string(packName)).Sized(width, kPackBannerHeight).At(place);
-    AddShowpiece(card, picture, 270).Anchor(anchor::kLeft).At(kPictureRoom / 2 + 8, 6);
+    AddShowpiece(card, picture, 280, kWhite).Anchor(anchor::kLeft).At(kPictureRoom / 2 + 8, 6);
+    // Contents that do not fit beside the price run on under it.
+    Node& contents = AddPackContents(card, pack->Items, 128).Anchor(anchor::kLeft).Pivot(anchor::kLeft);
+    const float room = width - kPictureRoom - 40;
+    const bool fitsBeside = contents.size.x <= room - kButton.x;
+    contents.At(kPictureRoom + 10, fitsBeside ? -34 : -50)
+        .Scaled(std::min(1.0f, room / std::max(contents.size.x, 1.0f)));
     ui::AddLabel(card, title, ui::kOutlined.Size(48).Outlined(Color::Hex(0x5C31A3)).Aligned(Align::Left).OneLine())
         .Named("Title")
-        .Stretch({kPictureRoom + 12, 26, 40, kPackBannerHeight - 94});
-    Node& contents = AddPackContents(card, pack->Items, 136).Anchor(anchor::kLeft).Pivot(anchor::kLeft);
-    const float room = width - kPictureRoom - kButton.x - 52;
-    contents.At(kPictureRoom + 10, -30).Scaled(std::min(1.0f, room / std::max(contents.size.x, 1.0f)));
-    return &*AddPackButton(card, packName, kButton).Anchor(anchor::kRight).At(-kButton.x / 2 - 28, -34);
+        .Stretch({kPictureRoom + 12, 30, fitsBeside ? 40 : kButton.x + 36, kPackBannerHeight - 98});
+    return &*AddPackButton(card, packName, kButton)
+                 .Anchor(anchor::kRight)
+                 .At(-kButton.x / 2 - 26, fitsBeside ? -38 : 68);
 }
 
 }  // namespace plume

@@ -20,7 +20,7 @@ Node& AddPackItem(Node& parent, const KeyValue& item, float size);
 Node& AddPackContents(Node& parent, const std::vector<KeyValue>& items, float cellSize);
 
 /// A picture that floats gently in a shine `size` across.
-Node& AddShowpiece(Node& parent, std::string_view sprite, float size);
+Node& AddShowpiece(Node& parent, std::string_view sprite, float size, Color shine = ui::kGold);
 
 /// A card across a list or a pop-up: picture, title, contents and price. Null when the pack is not on sale.
 PackController* AddPackBanner(Node& parent, std::string_view packName, std::string_view picture, const Text& title,

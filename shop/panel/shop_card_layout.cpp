@@ -35,6 +35,12 @@ ui::Built<ui::GlossyButton> AddCardButton(Node& card, std::string name, ui::Hue 
     return ui::AddButton(card, std::move(name), {hue, text, icon, kCardButton}).At(kCardButtonPlace);
 }
 
+VideoButton AddShopVideoButton(Node& card, const std::string& placement, Vec2 size) {
+    const VideoButton video = AddVideoButton(card, "ClickWatchAd", placement, Localized("txt_watch"), size);
+    video.offer->report = RewardedButton::Report::AsShop;
+    return video;
+}
+
 ui::Built<Button> AddInfoButton(const ShopCard& card) {
     ui::AddImage(card.picture, "button_info").Sized(50).Anchor(anchor::kTopRight).At(24, -26);
     card.picture.node().touchMargin = 24;

@@ -23,6 +23,8 @@ ShopCard AddItemCard(Node& shelf, std::string name, const std::string& itemId = 
 ShopCard AddAmountCard(Node& shelf, std::string name, const Text& amount, std::string_view picture);
 ui::Built<ui::GlossyButton> AddCardButton(Node& card, std::string name, ui::Hue hue, const Text& text,
                                           std::string_view icon = "");
+/// A video button, named "ClickWatchAd".
+VideoButton AddShopVideoButton(Node& card, const std::string& placement, Vec2 size = kCardButton);
 /// Makes the picture a button, marked with an "i".
 ui::Built<Button> AddInfoButton(const ShopCard& card);
 /// A chip for "3 Left".

@@ -16,7 +16,7 @@ constexpr float kChoiceButtonY = -236;
 
 Node& AddChoice(Node& row, std::string_view picture) {
     Node& card = ui::AddImage(row, "inset").Sized(kChoice.x, kChoice.y);
-    AddShowpiece(card, picture, 330).At(0, 160);
+    AddShowpiece(card, picture, 330, kWhite).At(0, 160);
     return card;
 }
 
@@ -24,7 +24,7 @@ void AddVideoChoice(Node& row, RemoveAdsPanel& panel) {
     Node& card = AddChoice(row, "shop_ad_break");
     panel.txtAdsVideoDes = ui::AddLabel(card, "", ui::kHeading.Size(42), {350, 160}).At(0, -74);
     const auto video = AddVideoButton(card, "OnClickWatchAds", panel.adsName, Localized("txt_watch"), kChoiceButton);
-    video.offer.At(0, kChoiceButtonY);
+    video.offer.At(0, kChoiceButtonY)->report = RewardedButton::Report::None;
     video.watch.OnClick(panel, &RemoveAdsPanel::OnClickWatchAds);
 }
 

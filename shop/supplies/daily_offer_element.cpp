@@ -27,7 +27,7 @@ void DailyOfferElement::OnStart() {
 void DailyOfferElement::SetUpData() const {
     if (gemBtn) gemBtn->SetActive(!Ads().IsRewardVideoAdsReady());
     ShowClaimButton();
-    if (IsOfferActive(adsName)) Firebase().LogAdsShow(adsName);
+    if (IsOfferActive(adsName)) ReportShopVideo(adsName);
 }
 
 void DailyOfferElement::ShowClaimButton() const {

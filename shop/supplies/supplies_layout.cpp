@@ -29,10 +29,10 @@ ItemFreebiesElement& AddSaleSlot(Node& shelf, int slot) {
         return element;
     }
     element.adsName = "Ad_ShopItem";
-    const auto video = AddVideoButton(card.node, "ClickWatchAd", element.adsName, Localized("txt_free"), kCardButton);
+    const auto video = AddShopVideoButton(card.node, element.adsName);
     element.video = video.offer.At(kCardButtonPlace).Hidden();
     video.watch.OnClick(element, &ItemFreebiesElement::ClickWatchAd);
-    const auto soldOut = AddCardButton(card.node, "SoldOut", Hue::Blue, Localized("txt_free"), "ui_video");
+    const auto soldOut = AddCardButton(card.node, "SoldOut", Hue::Blue, Localized("txt_watch"), "ui_video");
     soldOut->SetAvailable(false);
     element.soldOutButton = soldOut;
     return element;
@@ -42,7 +42,7 @@ void AddRefreshRow(Node& list, ItemFreebiesController& sale) {
     Node& row = ui::AddImage(list, "inset").Named("RefreshSale").Sized(kShelfWidth, 160);
     ui::AddImage(row, "ui_refresh").Sized(76).At(-404, 0);
     ui::AddLabel(row, Localized("txt_shop_refresh"), ui::kHeading.Size(36), {240, 110}).At(-236, 0);
-    const auto video = AddVideoButton(row, "ClickWatchAd", sale.adsName, Localized("txt_free"), kCardButton);
+    const auto video = AddShopVideoButton(row, sale.adsName);
     sale.video = video.offer.At(36, -6);
     video.watch.OnClick(sale, &ItemFreebiesController::ClickWatchAd);
     sale.refreshQuotaLeft = AddStockChip(video.watch).At(0, 62)->label;
@@ -59,7 +59,7 @@ void BoxesShopElement::Build(Node& shelf, const std::string& boxId) {
     card.picture.Sized(190).At(0, 26);
     auto& box = card.node.Add<BoxesShopElement>();
     box.boxId = boxId;
-    box.costText = AddCardButton(card.node, "OnClickPurchaseBtn", Hue::Orange, "", "icon_Coin")
+    box.costText = AddCardButton(card.node, "OnClickPurchaseBtn", Hue::Green, "", "icon_Coin")
                        .OnClick(box, &BoxesShopElement::OnClickPurchaseBtn)
                        ->label;
 }
@@ -79,11 +79,11 @@ void GemCoinShopElement::Build(Node& list, const VideoReward& reward, const std:
     Node& card = ui::AddImage(list, "inset").Named(reward.adsName).Sized(kShelfWidth, 200);
     auto& cell = card.Add<GemCoinShopElement>();
     cell.reward = reward;
-    AddShowpiece(card, picture, 200).At(-344, 0);
+    AddShowpiece(card, picture, 220, kWhite).At(-344, 0);
     ui::AddLabel(card, Localized(titleKey), ui::kHeading.Size(42).Aligned(Align::Left), {360, 70}).At(-50, 40);
     cell.rewardValueText = ui::AddLabel(card, "", ui::kAmount.Aligned(Align::Left).OneLine(), {360, 80}).At(-50, -32);
 
-    const auto video = AddVideoButton(card, "ClickWatchAd", reward.adsName, Localized("txt_watch"), kWideButton);
+    const auto video = AddShopVideoButton(card, reward.adsName, kWideButton);
     cell.video = video.offer.At(296, -14);
     video.watch.OnClick(cell, &GemCoinShopElement::ClickWatchAd);
     const auto quota = AddStockChip(card).At(296, 60);
@@ -124,7 +124,7 @@ Node& DailyOfferElement::Build(Node& shelf, std::string_view adsName, const std:
             addClaim("OnClickFreeBtn", Hue::Green, Localized("txt_free"), "", [&cell] { cell.OnClickFreeBtn(); });
             break;
         case Price::Coins:
-            addClaim("OnClickCoinBtn", Hue::Orange, kCoinPrice, "icon_Coin",
+            addClaim("OnClickCoinBtn", Hue::Green, kCoinPrice, "icon_Coin",
                      [&cell] { cell.OnClickCoinBtn(kCoinPrice); });
             break;
         case Price::Video:

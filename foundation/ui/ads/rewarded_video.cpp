@@ -57,6 +57,10 @@ bool CanOfferVideo(std::string_view placement) {
     return Ads().CanShowAds(placement) && Ads().IsRewardVideoAdsReady();
 }
 
+void ReportShopVideo(std::string_view placement) {
+    Firebase().LogEvent("ads_show", {{"source", std::string(placement)}});
+}
+
 void RewardedButton::Refresh() {
     nextRefresh_ = Time().RealTime() + kRefreshSeconds;
     const State state = StateOf(placement);
@@ -68,7 +72,8 @@ void RewardedButton::Refresh() {
     if (watch) watch->SetActive(state == State::Ready);
     if (wait) wait->SetActive(state == State::CoolingDown);
     if (unavailable) unavailable->SetActive(state == State::Unavailable);
-    if (state == State::Ready) Firebase().LogAdsShow(placement);
+    if (state == State::Ready && report == Report::Usual) Firebase().LogAdsShow(placement);
+    if (state == State::Ready && report == Report::AsShop) ReportShopVideo(placement);
     onStateChanged.Emit(state);
 }
 

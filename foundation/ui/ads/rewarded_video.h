@@ -26,14 +26,18 @@ struct RewardedVideo {
 bool ShowRewardedVideo(RewardedVideo video);
 /// The placement is under its quota and past its cooldown, and a video is ready.
 bool CanOfferVideo(std::string_view placement);
+/// The shop's way of telling analytics that a video is on offer: under the key "source", and from test devices too.
+void ReportShopVideo(std::string_view placement);
 
 /// Keeps the parts of a video offer in step with the ad policy. Any part may be left out. Put it on a node that stays
 /// switched on: it shows and hides the parts, and not itself.
 class RewardedButton : public Component {
 public:
     enum class State { Ready, CoolingDown, Unavailable };
+    enum class Report { Usual, AsShop, None };
 
     std::string placement;
+    Report report = Report::Usual;
     /// Shown while a video can be watched, which is reported each time it comes to be so.
     Ref<Node> watch;
     /// Shown during the cooldown, while the day's quota lasts, with the time left in `waitTime`.
