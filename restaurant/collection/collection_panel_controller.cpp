@@ -21,11 +21,6 @@ const CollectionBook& Book() {
     return Shared<CollectionBook>();
 }
 
-void ShowGrid(bool shows) {
-    const UIController* hub = UIController::TryInstance();
-    if (hub != nullptr && hub->GridObject) hub->GridObject->SetActive(shows);
-}
-
 }  // namespace
 
 void CollectionPanelController::Spawn() const {
@@ -39,7 +34,7 @@ void CollectionPanelController::OnCreate() {
 }
 
 void CollectionPanelController::OnEnable() {
-    ShowGrid(false);
+    UIController::ShowGrid(false);
     Bus().AddSubcriber(LarkMessageType::OnDataChange, *this);
     UpdateTextResource();
     idTypeTab = kNoTab;
@@ -131,7 +126,7 @@ void CollectionPanelController::OnClickClose() {
 }
 
 void CollectionPanelController::ClosePanel() {
-    ShowGrid(true);
+    UIController::ShowGrid(true);
     if (scenes::ActiveName() == "Decoration") Ads().ShowBannerAds();
     popup->Disappear();
     Bus().RemoveSubcriber(LarkMessageType::OnDataChange, *this);

@@ -18,6 +18,7 @@
 #include "shop/relax_corner/relax_corner_icon.h"
 #include "shop/remove_ads/remove_ads_prompts.h"
 #include "shop/starter/starter_pack_icon.h"
+#include "shop/supplies/daily_offer_element.h"
 
 namespace plume {
 namespace {
@@ -55,7 +56,7 @@ bool IsTooEarlyForOffers() {
 }
 
 bool ShowShopForEnergyChest() {
-    const bool isTaken = prefs::GetInt("Ad_EnergyChest_1", -1) == DateTime::Now().DayOfYear();
+    const bool isTaken = !DailyOfferElement::IsOfferActive(daily_offer::kExtraEnergyChest);
     if (isTaken || !TakeTurn("FirstCheckOpenShop", kSecondsBetweenShops)) return false;
     TopBarController::Instance().OnClickOpenShop(kItemsShop);
     return true;

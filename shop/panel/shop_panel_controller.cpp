@@ -21,11 +21,6 @@ constexpr int kThirdSuppliesLevel = 32;
 constexpr float kCloseSeconds = 0.25f;
 constexpr double kFollowUpSeconds = 0.24;
 
-void ShowBoard(bool shown) {
-    const UIController* hub = UIController::TryInstance();
-    if (hub != nullptr && hub->GridObject) hub->GridObject->SetActive(shown);
-}
-
 }  // namespace
 
 ShopPanelController& ShopPanelController::Spawn(std::string_view focusRegion) {
@@ -45,7 +40,7 @@ bool ShopPanelController::IsSpecialItemUnlock() {
 void ShopPanelController::OnStart() {
     currentGem = Data().Gem();
     currentItemInQueue = Data().CountItemInQueue();
-    ShowBoard(false);
+    UIController::ShowGrid(false);
     OnTabClick(kGems);
     ChooseShopElement(focusRegion);
     Ads().HideBannerAds();
@@ -116,7 +111,7 @@ void ShopPanelController::OnClickClose() {
 }
 
 void ShopPanelController::ClosePanel() {
-    ShowBoard(true);
+    UIController::ShowGrid(true);
     if (actionAfterClose) RelaxCornerIcon::OpenAfterShop();
     if (scenes::ActiveName() == "Decoration") {
         Ads().ShowBannerAds();

@@ -32,7 +32,23 @@ TEST_F(ShopPanelTest, OpensFromTheBoardWhoseClocksRunOnBehindIt) {
     EXPECT_EQ(IdAt("4_4"), item_id::kOneCoin);
     Tap("4_3");
     Wait(0.5);
-    EXPECT_TRUE(SeesText("is ready") || Data().CountItem("9_1_2") == 1);
+    EXPECT_TRUE(SeesText("is ready"));
+}
+
+TEST_F(ShopPanelTest, InTheRestaurantTheBannerMakesWayForIt) {
+    PlantSave([](GameData& data) { ReachLevel(data, 9); });
+    Play("Decoration");
+    Wait(3);
+    ASSERT_TRUE(Sees("ItemsShop")) << "it opens by itself while today's free box waits";
+    EXPECT_FALSE(Ads().IsBannerShowwed());
+    PressOn("Ad_EnergyChest_1", "ClickWatchAd");
+    WatchVideo(*this);
+    Wait(1);
+    Collect();
+    Press("OnClickClose");
+    EXPECT_TRUE(Ads().IsBannerShowwed());
+    Press("RemoveAdsIcon");
+    EXPECT_TRUE(Sees("RemoveAdsPanel"));
 }
 
 TEST_F(ShopPanelTest, TheEnergyChestsFollowTheLevelAndTodaysClaims) {

@@ -4,6 +4,7 @@
 #include "board/information/list_item_cook_info_panel_controller.h"
 #include "board/information/list_item_info_panel_controller.h"
 #include "engine/animation/ease.h"
+#include "engine/animation/tween.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
@@ -108,6 +109,12 @@ void UIController::CountListItem(int amount) {
 
 void UIController::OnShowInfo(const ItemPtr& record) const {
     if (InfoDetailController) InfoDetailController->SetUpData(record);
+}
+
+void UIController::ShowGrid(bool shown) {
+    constexpr float kFadeSeconds = 0.15f;
+    const UIController* hub = TryInstance();
+    if (hub != nullptr && hub->GridObject) tween::Fade(*hub->GridObject, shown ? 1 : 0, kFadeSeconds).RealTime();
 }
 
 void UIController::ShowBuyEnergy() {

@@ -55,6 +55,10 @@ public:
     void HideBottomRight() const { Play(AniBotRight, "BottomRightOff"); }
     void HideTopRight() const { Play(AniTopRight, "TopLeftOff"); }
 
+    /// Takes the board out of sight behind a large pop-up, or brings it back, if the scene has one. It stays switched
+    /// on, so that whatever is cooking goes on.
+    static void ShowGrid(bool shown);
+
     /// Opens the pop-up that tells of the item's chain, or of its dish.
     void ShowLisItemByItemTypeID(const std::string& ID);
     void CountListItem(int amount);

@@ -1,0 +1,59 @@
+#include "app/game.h"
+#include "bench/support/figures.h"
+#include "engine/input/input.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/scenes/scene_controller.h"
+#include "foundation/ui/offers.h"
+#include "shop/panel/shop_panel_controller.h"
+
+namespace plume::bench {
+namespace {
+
+constexpr int kOpenings = 9;
+constexpr int kFramesOfSwipe = 50;
+
+double OpeningMilliseconds(Driver& driver) {
+    // The panel starts, and its cells are laid out and drawn, in the frame that builds it.
+    const FrameCost cost = MeasureFrames(driver, 1, [](int) { OpenShop(kItemsShop); });
+    driver.Wait(1);
+    FindByType<ShopPanelController>()->node().Destroy();
+    driver.Frames(2);
+    return cost.worstMilliseconds;
+}
+
+/// Drags the list up by most of the screen.
+FrameCost Swipe(Driver& driver) {
+    const auto finger = [](int frame) { return Vec2{0, 24.0f * static_cast<float>(frame) - 760}; };
+    TheInput().Press(0, finger(-2));
+    TheInput().Move(0, finger(0));
+    return MeasureFrames(driver, kFramesOfSwipe, [&](int frame) { TheInput().Move(0, finger(frame)); });
+}
+
+void Shop() {
+    const TemporaryFolder folder;
+    Driver driver(Options(folder), &StartGame);
+    driver.Launch();
+    driver.WaitUntil([] { return SceneController::TryInstance() != nullptr; });
+    Data().GetGameData().Level = 15;
+    Data().GetGameData().Tutorials = {"3_1_3", "11100000"};
+    SceneController::Instance().LoadScene("Merge", false, true);
+    driver.Wait(5);
+    MeasureFrames(driver, 5);
+
+    AtMost("shop: the frame that first opens it", OpeningMilliseconds(driver), 17, "ms");
+    AtMost("shop: the frame that opens it again", Median(kOpenings, [&] { return OpeningMilliseconds(driver); }), 17,
+           "ms");
+
+    OpenShop(kItemsShop);
+    driver.Wait(1);
+    const ScrollView& list = *driver.Find("ItemsShop")->Get<ScrollView>();
+    const FrameCost scrolling = Swipe(driver);
+    if (list.Offset() < 1000) throw std::runtime_error("the shop did not scroll");
+    AtMost("shop: a frame of scrolling", scrolling.medianMilliseconds, 1, "ms");
+    AtMost("shop: allocations in a frame of scrolling", static_cast<double>(scrolling.medianAllocations), 0);
+}
+
+const bool kRegistered = Register("Shop", &Shop);
+
+}  // namespace
+}  // namespace plume::bench
