@@ -41,8 +41,7 @@ void ShopPanelController::OnStart() {
     currentGem = Data().Gem();
     currentItemInQueue = Data().CountItemInQueue();
     UIController::ShowGrid(false);
-    OnTabClick(kGems);
-    ChooseShopElement(focusRegion);
+    ChooseShopElement(focusRegion == kCoinShop || focusRegion == kItemsShop ? focusRegion : kGemsShop);
     Ads().HideBannerAds();
     SetUpDailySupplies();
     Bus().AddSubcriber(LarkMessageType::OnDataChange, *this);

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "bridges/ads_controller.h"
+#include "engine/data/lists.h"
 #include "shop/supplies/sale_list.h"
 #include "tests/shop/shop_test.h"
 
@@ -19,10 +20,12 @@ TEST_F(ShopPanelTest, OpensFromTheBoardWhoseClocksRunOnBehindIt) {
         ItemAt("4_3")->CookItemTimeMax = Time().LocalNow() + 30;
         ItemAt("4_4")->BubbleTimeStamp = Time().LocalNow();
         Data().AddUnlimitedEnergy(70);
+        prefs::SetFloat("relax_open_timestamp", static_cast<float>(Time().LocalNow()));
     });
     Press("OpenShop");
     EXPECT_TRUE(Sees("ItemsShop") && Data().showPopup);
     EXPECT_FALSE(Sees("4_3"));
+    EXPECT_FALSE(Contains(Events("ads_show"), R"({"source":"Ad_Gem"})")) << "its tab was never shown";
     Wait(90);
     EXPECT_EQ(TextOf("ShopEnergy").substr(0, 3), "68:");
 
