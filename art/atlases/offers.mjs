@@ -193,7 +193,7 @@ export default {
     offer_stage_green: stage('#E4FAB4', '#5DBB5A'),
     offer_stage_blue: stage('#D8F4FF', '#4AA9F0'),
     offer_stage_night: stage('#8F7BE8', '#2F2A73'),
-    offer_card_green: card(TEAL),
+    offer_card_teal: card(TEAL),
     offer_card_blue: card(GLOSS.blue),
     offer_card_orange: card(GLOSS.orange),
     offer_card_purple: card(GLOSS.purple),

@@ -95,7 +95,7 @@ void AddHeader(Node& body, Panel& panel) {
 Node& DailyMissionPanelController::Build(Node& parent) {
     auto [popup, panel] =
         AddPopupWith<Panel>(parent, "DailyMissionPanelController",
-                            {.title = Localized("title_daily_missions"), .size = {980, 1420}, .closeButton = "OnHide"});
+                            {.title = Localized("title_daily_missions"), .size = {980, 1310}, .closeButton = "OnHide"});
     ui::Built(*popup.closeButton).OnClick(panel, &Panel::OnHide);
     AddHeader(*popup.body, panel);
     Node& list = ui::AddScrollList(*popup.body, Axis::Vertical, 6).Stretch({.top = kHeaderHeight})->Content();

@@ -27,7 +27,7 @@ void CardRow::Arrange() {
         Glide(child->position.x, used + child->size.x / 2);
         used += child->size.x + gap_;
     }
-    if (tail && std::ranges::any_of(tail->StoredChildren(), [](const auto& child) { return TakesPart(*child); })) {
+    if (tail) {
         Glide(tail->position.x, used + tail->size.x / 2);
         used += tail->size.x + gap_;
     }

@@ -13,7 +13,7 @@ class CardRow : public Layout {
 public:
     explicit CardRow(float gap) : gap_(gap) {}
 
-    /// A child outside the sorting, which follows the last card while anything in it shows.
+    /// A child outside the sorting, which follows the last card.
     Ref<Node> tail;
 
     void Arrange() override;

@@ -14,7 +14,7 @@ namespace {
 constexpr float kCardGap = 8;
 /// A happy customer jumps this far above the strip.
 constexpr float kHeadroom = 50;
-constexpr float kOffersLift = 146;
+constexpr float kOffersLift = 96;
 
 // The reward queue and the finish-all button stand left of the cards, and do not scroll.
 constexpr float kQueueWidth = 176;

@@ -15,7 +15,7 @@ constexpr float kCell = 124;
 constexpr float kHeaderHeight = 150;
 constexpr float kFrameWithoutTabs = 164 + kHeaderHeight;
 constexpr float kSeeYaLaterHeight = 520;
-constexpr std::array kTabCards{"offer_card_green", "offer_card_blue", "offer_card_purple"};
+constexpr std::array kTabCards{"offer_card_teal", "offer_card_blue", "offer_card_purple"};
 
 DailyOfferTabController& AddTab(Node& list, int idTab) {
     const std::string packName = DailyOfferTabController::PackName(idTab);
@@ -51,7 +51,7 @@ Node& AddSeeYaLater(Node& list) {
 }  // namespace
 
 Node& DailyOfferController::Build(Node& parent) {
-    const auto button = AddOfferButton(parent, "DailyOfferController", "offer_daily_2");
+    const auto button = AddOfferButton(parent, "DailyOfferController", "offer_daily_1");
     ui::MakeCountdown(*button->label, [midnight = offer::NextMidnight()] { return offer::SecondsUntil(midnight); });
     return button.OnClick(button.node().Add<DailyOfferController>(), &DailyOfferController::OnBtnClick);
 }

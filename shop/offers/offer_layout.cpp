@@ -53,9 +53,7 @@ PackPopup FillPackPopup(ui::Popup& popup, std::string_view packName, std::string
 }
 
 Node& BuildBoardOffers(Node& parent) {
-    Node& tray = ui::AddGrid(parent, {.columns = 2, .cell = Uniform(130), .gap = {28, 18}, .centresLastRow = true})
-                     .Named("Offers")
-                     .Sized(300, 280);
+    Node& tray = ui::AddRow(parent, {.gap = 26, .padding = 16, .fitsContent = true}).Named("Offers").Sized(0, 130);
     StarterPackIcon::Build(tray).Get<StarterPackIcon>()->isInMergePlay = true;
     PiggyBankController::Build(tray);
     DailyOfferController::Build(tray);

@@ -38,7 +38,7 @@ struct PackPopup {
 PackPopup FillPackPopup(ui::Popup& popup, std::string_view packName, std::string_view stage, std::string_view picture,
                         const Text& pitch);
 
-/// The offers' buttons as they stand on the board screen, two by two.
+/// The offers' buttons in a row, for the board screen.
 Node& BuildBoardOffers(Node& parent);
 
 }  // namespace plume

@@ -54,7 +54,7 @@ TEST_F(Inventory, SlotsGetDearerAndRunOut) {
     EXPECT_EQ(Save().InventorySlot, 5);
     EXPECT_EQ(Data().Gem(), 1);
 
-    Save().Level = 4;
+    Save().Level = 3;
     Press("OnBuySlot");
     EXPECT_EQ(Save().InventorySlot, 5);
     EXPECT_EQ(Panel().textNoti->alpha, 1);
