@@ -79,8 +79,8 @@ Node& RelaxCornerController::Build(Node& parent) {
 
     Node& body = *popup.body;
     Node& beach = ui::AddImage(body, "offer_beach").Anchor(anchor::kTop).At(0, -158);
-    const TextStyle pitch = ui::kOutlined.Size(42).Outlined(Color::Hex(0x17609F));
-    ui::AddLabel(beach, Localized("txt_relax_pitch"), pitch, {440, 170}).At(172, 46);
+    const TextStyle pitch = ui::kOutlined.Size(37).Outlined(Color::Hex(0x17609F));
+    ui::AddLabel(beach, Localized("txt_relax_pitch"), pitch, {470, 170}).At(172, 46);
     corner.countDownText = AddTimeChip(beach).At(172, -98)->label;
     AddLadder(body, corner);
 
