@@ -63,6 +63,9 @@ Routine CharacterAI::Arrive() {
 void CharacterAI::Handle(const Message& /*message*/) {
     if (prefs::GetInt(pref_key::kShouldPlayHello) != 1) return;
     prefs::SetInt(pref_key::kShouldPlayHello, 0);
+    // A stroll that began behind the loading screen would cut the wave short.
+    agent->destination = target->At(node().position);
+    Restart("IdleState");
     characterAnimator->SetTrigger(HELLO);
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kWalkingSpeed = 220;
 constexpr float kGiftHeight = 236;
+/// Front and back show through each other while the chef turns round.
+constexpr float kTurnSeconds = 0.05f;
 constexpr int kKnocks = 2;
 constexpr float kRippleSeconds = 0.5f;
 
@@ -70,6 +72,7 @@ SkeletonCharacterAnimator& AddFigure(Node& chef) {
     ui::AddImage(chef, "shadow").Sized(120, 46).At(0, 4);
     Node& body = chef.AddChild("Figure");
     auto& figure = body.Add<Skeleton>("chef");
+    figure.crossFadeSeconds = kTurnSeconds;
     auto& animator = body.Add<Animator>();
     AddStates(animator, figure);
     body.Add<MeshVisibleHandle>();

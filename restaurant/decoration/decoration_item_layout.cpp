@@ -22,6 +22,9 @@ constexpr float kEffectSeconds = 2.5f;
 constexpr Vec2 kLargestEffect{900, 520};
 constexpr float kTaskBubbleSize = 136;
 constexpr float kSkinBubbleSize = 104;
+/// Counted from the chef's feet.
+constexpr Rect kHidesChef{{-125, 0}, {125, 290}};
+constexpr float kStepAside = 160;
 constexpr float kHoldRingRise = 0.25f * kWorldUnit;
 
 /// From 0 up to 1 and back.
@@ -50,7 +53,7 @@ void Animate(Look& look) {
 
 /// A burst all over a look; `options.burst` is the number of particles for a small piece.
 void Burst(Node& world, const Rect& bounds, ParticleOptions options) {
-    options.area = {std::min(bounds.Size().x, kLargestEffect.x) * 0.8f,
+    options.area = {std::min(bounds.Size().x, kLargestEffect.x) * 0.65f,
                     std::min(bounds.Size().y, kLargestEffect.y) * 0.7f};
     options.burst = static_cast<int>(static_cast<float>(options.burst) * (1 + options.area.x / 350));
     Node& effect = world.AddChild("Renovation").At(bounds.Centre());
@@ -84,11 +87,23 @@ Bubble AddBubble(Node& furniture, std::string name, Vec2 place, float size, std:
     return {ui::MakeButton(root), body, animator};
 }
 
+/// Where the chef stands to look at a piece: a step aside, if its bubble would hide the face.
+Vec2 StandingSpotOf(const FurniturePlan& plan) {
+    const Vec2 toBubble = plan.bubble - plan.stand;
+    if (!kHidesChef.Contains(toBubble)) return plan.stand;
+    const auto spotAt = [&plan](float side) {
+        return TheWorld().ground->NearestWalkable({plan.bubble.x + side * kStepAside, plan.stand.y});
+    };
+    const Vec2 left = spotAt(-1);
+    const Vec2 right = spotAt(1);
+    return plan.bubble.x - left.x >= right.x - plan.bubble.x ? left : right;
+}
+
 void AddTaskBubble(DecorationItem& item, const FurniturePlan& plan) {
     const Bubble bubble =
         AddBubble(item.node(), "OnClickTaskBubble", plan.bubble - plan.place, kTaskBubbleSize, "ui_hammer");
     item.taskBubble = bubble.button.OnClick(item, &DecorationItem::OnClickTaskBtn);
-    item.taskBubble->Add<StandingSpot>().place = plan.stand;
+    item.taskBubble->Add<StandingSpot>().place = StandingSpotOf(plan);
 
     Node& tick = ui::AddImage(bubble.body, "tick").Anchor(anchor::kTopRight).At(-14, -14).Hidden();
     const auto hop = [&item, &tick, &body = bubble.body](float t) {
@@ -136,7 +151,7 @@ void DecorationItem::RaiseDust(const Look& old) const {
            .gravity = {0, 70},
            .drag = 2,
            .life = {0.5f, 0.85f},
-           .scale = {1.2f, 2.3f},
+           .scale = {1.1f, 1.9f},
            .endScale = 1.6f,
            .spin = {-60, 60},
            .colors = {kWhite, ui::kCream, Color::Hex(0xEBDCC3)}});

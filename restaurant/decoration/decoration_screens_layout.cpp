@@ -57,7 +57,7 @@ void DecorationSkinPanel::Build(Node& state) {
     sheet.catchesTouch = true;
     panel.content = ui::AddRow(sheet, {.gap = 22}).Sized(kSheet.x, kCard.y).At(0, -24);
 
-    Node& ribbon = ui::AddImage(sheet, "ribbon_blue").Sized(600, 150).Anchor(anchor::kTop).At(-40, -4);
+    Node& ribbon = ui::AddImage(sheet, "ribbon_blue").Sized(600, 150).Anchor(anchor::kTop).At(-62, -4);
     panel.title = ui::AddLabel(ribbon, "", ui::kOutlined.Size(46).Outlined(Color::Hex(0x17609F)), {410, 84}).At(0, 13);
     ui::AddSpriteButton(sheet, "OnClickCloseBtn", "button_close")
         .Anchor(anchor::kTopLeft)

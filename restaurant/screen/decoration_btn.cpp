@@ -15,6 +15,7 @@ void DecorationBtn::OnCreate() {
 void DecorationBtn::Refresh() const {
     const PlayerLevelData* level = Data().GetPlayerLevelData(Data().Level());
     if (level == nullptr) return log::Error("{} cannot count: level {} has no row", node().name, Data().Level());
+    if (level->TaskRequire.empty()) return tmp->SetText("");
     const auto done = std::ranges::count_if(level->TaskRequire, [](auto& task) { return Data().IsDoneTask(task); });
     tmp->SetText(fmt::format("{} / {}", done, level->TaskRequire.size()));
 }

@@ -12,6 +12,9 @@ public:
     /// In world units a second.
     float speed = 1;
     Ref<Camera> camera;
+    /// The child that the camera looks at. When a node is focused it leans toward the middle of the restaurant, so
+    /// that a piece by the wall shows with its room and not with the lawn behind it.
+    Ref<Node> lens;
 
     /// Both return the seconds that the move takes, one at most. The point is in the world's pixels.
     float Focus(const Node& target);
@@ -25,6 +28,7 @@ public:
 
 private:
     void OnUpdate() override;
+    float MoveTo(Vec2 point, Vec2 lean);
 };
 
 }  // namespace plume

@@ -108,7 +108,7 @@ CameraFurnitureFocus& AddCamera(Node& world, Vec2 start) {
     auto& focus = world.AddChild("CameraFurnitureFocus").At(start).Add<CameraFurnitureFocus>();
     focus.speed = kFocusSpeed;
     focus.camera = camera;
-    camera.follow = focus.node();
+    camera.follow = focus.lens = focus.node().AddChild("Lens");
     return focus;
 }
 

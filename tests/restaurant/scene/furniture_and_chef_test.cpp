@@ -11,6 +11,7 @@
 #include "restaurant/decoration/decoration_item.h"
 #include "restaurant/state/daily_missions_controller.h"
 #include "restaurant/state/decoration_data_controller.h"
+#include "restaurant/world/camera_furniture_focus.h"
 #include "restaurant/world/look.h"
 #include "tests/support/game/restaurant_test.h"
 
@@ -185,7 +186,9 @@ TEST_F(InRestaurant, AfterATasksRenovationTheChefHammersCheersAndLeadsToTheNext)
     for (const char* act : {"Renovate", "Cheer"}) EXPECT_TRUE(WaitUntil([act] { return ChefDoes() == act; }, 2)) << act;
     EXPECT_EQ(Piece(117).skin, 1);
     Wait(4);
-    EXPECT_LT(Distance(Piece(113).taskBubble->CanvasPosition(), {}), 2);
+    EXPECT_LT(
+        Distance(Piece(113).taskBubble->CanvasPosition(), FindByType<CameraFurnitureFocus>()->node().CanvasPosition()),
+        2);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 #include "foundation/data/data_controller.h"
+#include "restaurant/world/camera_furniture_focus.h"
+#include "restaurant/world/world_layout.h"
 #include "tests/support/game/restaurant_test.h"
 
 namespace plume {
@@ -7,23 +9,22 @@ namespace {
 
 class RestaurantShots : public RestaurantTest {
 protected:
-    void ShootLevel(int level, const std::string& name) {
+    /// As the level opens, or else looking at the middle of one restaurant.
+    void ShootLevel(int level, const std::string& name, std::optional<size_t> restaurant = {}) {
         if (IsRunning()) Quit();
         PlayRestaurant(level);
-        Wait(1);
+        if (restaurant)
+            FindByType<CameraFurnitureFocus>()->FocusPosition(TheWorld().restaurants.at(*restaurant).centre);
+        Wait(2);
         Shoot("restaurant_" + name);
     }
 };
 
 TEST_F(RestaurantShots, BareHalfDoneAndFinished) {
-    for (const auto& [level, name] : {std::pair{1, "1_bare"},
-                                      {11, "1_half"},
-                                      {20, "1_finished"},
-                                      {21, "2_bare"},
-                                      {32, "2_half"},
-                                      {43, "2_finished"}}) {
-        ShootLevel(level, name);
-    }
+    for (const auto& [level, name] : {std::pair{1, "1_bare"}, {11, "1_half"}, {21, "1_finished"}})
+        ShootLevel(level, name, 0);
+    for (const auto& [level, name] : {std::pair{21, "2_bare"}, {32, "2_half"}, {43, "2_finished"}})
+        ShootLevel(level, name, 1);
 }
 
 TEST_F(RestaurantShots, OtherScreens) {
@@ -40,13 +41,15 @@ TEST_F(RestaurantShots, Christmas) {
 }
 
 TEST_F(RestaurantShots, ARenovation) {
-    PlayRestaurant(8, &FinishOrders);
+    PlayRestaurant(8, [](GameData& data) {
+        FinishOrders(data);
+        SetAmount(data, Collectible::kGold, 400);
+    });
     Wait(0.7);
     Shoot("restaurant_renovation_dust");
     Wait(0.7);
     Shoot("restaurant_renovation_sparkle");
     Wait(2);
-    Data().SetGold(400);
     Tap("Skin2");
     Wait(1);
     Shoot("restaurant_skin_chooser");
