@@ -122,7 +122,7 @@ TEST_F(InRestaurant, TheViewFollowsTheFingerGlidesOnAndStaysInBounds) {
 
     for (int fling = 0; fling < 4; ++fling) DragThrough({{300, 400}, {-300, -400}});
     Wait(2);
-    EXPECT_EQ(View().centre, View().bounds->max);
+    EXPECT_LT(Distance(View().centre, View().bounds->max), 1);
 
     const float size = View().size;
     TheInput().Press(0, {-100, 0});

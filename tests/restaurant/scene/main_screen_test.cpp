@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "bridges/ads_controller.h"
 #include "engine/data/text.h"
 #include "engine/platform/preferences.h"
 #include "engine/world/camera.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/data/pref_keys.h"
 #include "foundation/data/resource_helper.h"
 #include "foundation/messaging/message_manager.h"
 #include "foundation/scenes/scene_controller.h"
@@ -186,6 +188,12 @@ TEST_F(MainScreen, ThePopUpChainOpensTheFirstThingDueAndNothingElse) {
             prefs::SetString("FirstCheckOpenShop", NumberText(Time().LocalNow() - hoursAgo * 3600));
         };
     };
+    const auto chestTaken = [] { prefs::SetInt("Ad_EnergyChest_1", DateTime::Now().DayOfYear()); };
+    const auto piggyBankFull = [] {
+        prefs::SetInt(pref_key::kPiggyBankCount, 100000);
+        prefs::SetInt(pref_key::kPiggyCounter.key, pref_key::kPiggyCounter.ready);
+    };
+    const auto fromBoard = [] { Ads().ShowStarter = true; };
     const auto promptDue = [] { prefs::DeleteKey("remove_ads_popup_timestamp"); };
     const std::vector<Case> cases{
         {"nothing due", 8, [] {}, {}},
@@ -193,7 +201,18 @@ TEST_F(MainScreen, ThePopUpChainOpensTheFirstThingDueAndNothingElse) {
         {"too early for the hub", 3, afterGame, {}},
         {"too early for offers", 5, shopSeen(7), {}},
         {"the shop after six hours", 8, shopSeen(6.1), {"ShopPanelController"}},
-        // OFFERS
+        {"the starter pack, when the shop was seen lately", 8, shopSeen(5.9), {"StarterPackPanel"}},
+        {"the starter pack, when today's chest is taken",
+         8,
+         [=] { shopSeen(7)(), chestTaken(); },
+         {"StarterPackPanel"}},
+        {"a full piggy bank before that", 8, [=] { firstCheck(), piggyBankFull(); }, {"PiggyBankPanelController"}},
+        {"back from the board", 8, fromBoard, {"StarterPackPanel"}},
+        {"back again within a minute", 8, fromBoard, {}},
+        {"an offer that has asked for it",
+         8,
+         [] { prefs::SetInt(pref_key::kShouldOpenStarter, 1); },
+         {"StarterPackPanel"}},
         {"the daily question", 8, promptDue, {"RemoveAdsPopup"}},
         {"a level-up silences all", 8, [=] { afterGame(), promptDue(), FinishLevel(); }, {}},
     };
@@ -203,6 +222,8 @@ TEST_F(MainScreen, ThePopUpChainOpensTheFirstThingDueAndNothingElse) {
         ReachLevel(Data().GetGameData(), each.level);
         Data().ReSetListGameCurrentTasks();
         MiniGameController::Instance().isAfterGame = false;
+        prefs::SetInt(pref_key::kPiggyBankCount, 0);
+        prefs::SetInt(pref_key::kStarterCounter.key, pref_key::kStarterCounter.ready);
         SceneController::Instance().LoadScene("Decoration", true, true);
         Wait(0.6);
         each.arrange();
