@@ -2,6 +2,7 @@
 #include "bridges/ads_controller.h"
 #include "bridges/mediation/iron_source_ads_controller.h"
 #include "bridges/mediation/ump_manager.h"
+#include "bridges/push_notification_controller.h"
 #include "engine/core/scenes.h"
 #include "foundation/tools/pool/smart_pool.h"
 #include "foundation/ui/behaviours/main_thread_jobs.h"
@@ -15,6 +16,7 @@ void AddManagers() {
     managers.AddChild("AudioController").Add<AudioController>().openingMusic = "music_restaurant";
     managers.AddChild("SmartPool").Add<Brenmar::Tools::SmartPool>();
     managers.AddChild("MainThreadJobs").Add<MainThreadJobs>();
+    managers.AddChild("PushNotificationController").Add<PushNotificationController>();
     managers.AddChild("UMPManager").Add<UMPManager>();
     Ads().node().AddChild("IronSourceAdsController").Add<IronSourceAdsController>();
     managers.AddChild("MiniGameController").Add<MiniGameController>();

@@ -4,8 +4,15 @@
 #include "board/information/list_item_info_panel_controller.h"
 #include "board/information/magic_info_panel_controller.h"
 #include "engine/core/scenes.h"
+#include "foundation/tools/developer/cheat_controller.h"
+#include "foundation/ui/gift_code/gift_code_panel.h"
 #include "foundation/ui/items/flying_items.h"
+#include "foundation/ui/prompts/gdpr_popup.h"
+#include "foundation/ui/prompts/update_version_panel.h"
 #include "foundation/ui/rewards/reward_panel_controller.h"
+#include "foundation/ui/settings/languages_panel.h"
+#include "foundation/ui/settings/rate_us_controller.h"
+#include "foundation/ui/settings/setting_panel_controller.h"
 #include "minigames/hub/mini_game_panel_controller.h"
 #include "restaurant/daily_tasks/info_daily_task_controller.h"
 #include "restaurant/discovery/discovery_rewards_panel.h"
@@ -69,6 +76,14 @@ void RegisterTemplates() {
     Template::Register("RelaxCornerController", &RelaxCornerController::Build);
 
     // Settings and services.
+    Template::Register("SettingPanelController", &SettingPanelController::Build);
+    Template::Register("LanguagesPanel", &LanguagesPanel::Build);
+    Template::Register("RateUsController", &RateUsController::Build);
+    Template::Register("FeedbackController", &FeedbackController::Build);
+    Template::Register("GiftCodePanel", &GiftCodePanel::Build);
+    Template::Register("UpdateVersionPanel", &UpdateVersionPanel::Build);
+    Template::Register("GDPRPopup", &GDPRPopup::Build);
+    Template::Register("CheatController", &CheatController::Build);
 
     // Mini-games.
     Template::Register("MiniGamePanelController", &MiniGamePanelController::Build);

@@ -18,6 +18,7 @@ void FirebaseServiceController::OnRegistration() {
 
 void FirebaseServiceController::OnStart() {
     After(Seconds(1), [this] {
+        isAuthDue_ = true;
         isAuthReady = isFirebaseInited;
         currentDay = GetCurrentDay();
     });
@@ -31,6 +32,7 @@ void FirebaseServiceController::OnDependenciesChecked(const std::optional<std::s
         return;
     }
     isFirebaseInited = true;
+    isAuthReady = isAuthDue_;
     Service<IRemoteConfig>().Fetch(*this, [this](const auto& fetchFailure) { OnFetchCompleted(fetchFailure); });
     Service<ICrashReports>().ReportUncaughtExceptionsAsFatal(true);
 }

@@ -29,7 +29,7 @@ public:
     bool isFirebaseInited = false;
     /// The fetch is over, however it went.
     bool isCompleted = false;
-    /// The authentication service may be used: a second after the start, if the services could run by then.
+    /// The authentication service may be used: a second after the start, or as soon after as the services can run.
     bool isAuthReady = false;
     RemoteCMPData remoteCMPData;
     int currentDay = 0;
@@ -112,6 +112,16 @@ public:
     void PostData() const { postRequested.Emit(); }
     Signal<> postRequested;
 
+    // Accounts. Any callback may be empty; a failure comes with a text for the player.
+    using TextCallback = std::function<void(const std::string& message)>;
+    using AccountCallback = std::function<void(const std::string& message, bool isFirstTimeLoggedIn)>;
+    void SignInWithFBToken(const std::string& token, TextCallback successCallback, TextCallback failCallback) const;
+    /// Ties this game to the account that has just signed in. It is the first time if the account had no game yet.
+    void SaveDataToDatabase(AccountCallback successCallback, TextCallback failCallback) const;
+    void SignOutAuth() const;
+    /// Deletes the account and then everything on the device, and starts a new game.
+    void DeleteAccount() const;
+
 private:
     void OnRegistration() override;
     void OnStart() override;
@@ -126,6 +136,7 @@ private:
     Routine CountPlayTime(std::string key, std::function<bool()> goesOn);
 
     bool isUnavailable_ = false;
+    bool isAuthDue_ = false;
     std::vector<std::string> runningCounts_;
 };
 

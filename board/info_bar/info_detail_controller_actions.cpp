@@ -8,6 +8,7 @@
 #include "board/screen/game_play_controller.h"
 #include "board/screen/game_play_state.h"
 #include "bridges/firebase_service_controller.h"
+#include "bridges/push_notification_controller.h"
 #include "bridges/zuno_controller.h"
 #include "engine/text/label.h"
 #include "foundation/data/data_controller.h"
@@ -223,7 +224,7 @@ void InfoDetailController::OnClickBtnRechargeOrBtnSpeedUp() {
         record->CurrentItemCandrop = row.NumberDropPerStack;
         record->DropItemTimeStamp = now;
         record->Stack = 1;
-        // WIRE: PushNotificationController::ReSetNoti_ItemRecharged()
+        PushNotificationController::ReSetNoti_ItemRecharged();
     }
     if (refillsSideDrops) {
         record->CurrentSubTypeItemCandrop = row.DropPerStackSubType;

@@ -7,6 +7,7 @@
 #include "board/screen/game_play_controller.h"
 #include "board/screen/tutorial_markers.h"
 #include "bridges/firebase_service_controller.h"
+#include "bridges/push_notification_controller.h"
 #include "engine/platform/preferences.h"
 #include "foundation/data/currency.h"
 #include "foundation/data/data_controller.h"
@@ -80,7 +81,7 @@ void ItemController::PayOut(const ItemDataBase& row, Vec2 position) {
             DailyMissions().OnAddDailyMissionsDataValue(mission::kUseTimeSkip, 1);
             Audio().PlaySoundGamePlay("sfx_activate_timeskip");
             Firebase().LogEventBoosterUsed(row.ID);
-            // WIRE: PushNotificationController ReSetNoti_ItemRecharged
+            PushNotificationController::ReSetNoti_ItemRecharged();
             break;
         case item_chain::kUnlimitedEnergy:
             Data().AddUnlimitedEnergy(*amount);
@@ -108,7 +109,7 @@ void ItemController::DropItemWhenClick() {
     Audio().PlaySoundGamePlay("sfx_spawn_manual");
 
     itemData->Stack = --itemData->CurrentItemCandrop > 0 ? 1 : 0;
-    // WIRE: if (itemData->CurrentItemCandrop == 0) PushNotificationController ReSetNoti_ItemRecharged
+    if (itemData->CurrentItemCandrop == 0) PushNotificationController::ReSetNoti_ItemRecharged();
     std::string id = GamePlayController::GetInitItemID(ItemId::Of(itemData->ID).Root());
     if (id.empty()) id = itemData->GetItemCanDropID(*itemDataBase);
     const ITEM_STATUS status = IsKind(item_kind::kCobwebProducer) ? ITEM_STATUS::COBWEBBED : ITEM_STATUS::NONE;

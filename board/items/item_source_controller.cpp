@@ -1,6 +1,7 @@
 #include "board/items/item_source_controller.h"
 
 #include "board/items/effect_item_controller.h"
+#include "bridges/push_notification_controller.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/time/global_timer.h"
 
@@ -41,7 +42,7 @@ bool ItemSourceController::SetCurrentItemCandrop() const {
             return true;
         default:
             record_->SetCurrentItemCandrop(*row_);
-            // WIRE: if (wasEmpty && record_->CurrentItemCandrop > 0) PushNotificationController ReSetNoti_ItemRecharged
+            if (wasEmpty && record_->CurrentItemCandrop > 0) PushNotificationController::ReSetNoti_ItemRecharged();
             return true;
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/shared.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/text/label.h"
 
@@ -14,7 +15,7 @@ namespace plume {
 namespace localization {
 namespace {
 
-constexpr std::string_view kChosenLanguage = "language";
+constexpr std::string_view kChosenLanguage = "language_code";
 constexpr const Language& kEnglish = kLanguages[0];
 
 using Table = std::map<std::string, std::string, std::less<>>;
@@ -52,7 +53,7 @@ private:
         return found != table->end() ? &found->second : nullptr;
     }
 
-    const Language* language_ = &FindLanguage(prefs::GetString(kChosenLanguage));
+    const Language* language_ = &FindLanguage(prefs::GetString(kChosenLanguage, device::Language()));
     std::optional<Table> chosen_;
     std::optional<Table> english_;
 };

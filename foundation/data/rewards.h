@@ -47,7 +47,7 @@ inline constexpr RewardRule kLevelUp{.detail = "earn_Task",
 inline constexpr RewardRule kTaskClaim{
     .detail = "task_reward", .source = "earn_taskReward", .keys = ItemsOnly, .reportsEnergyToAnalytics = false};
 inline constexpr RewardRule kDiscovery{.detail = "earn_discovery", .source = "earn_discovery"};
-inline constexpr RewardRule kGiftCode{.detail = "gift_code", .source = "earn_gift", .keys = AllButEnergy};
+inline constexpr RewardRule kGiftCode{.detail = "gift_code", .source = "earn_gift"};
 inline constexpr RewardRule kBoughtPack{.detail = "earn_iap",
                                         .source = "earn_iap",
                                         .keys = AllButEnergy,

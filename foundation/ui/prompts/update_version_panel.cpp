@@ -1,0 +1,32 @@
+#include "foundation/ui/prompts/update_version_panel.h"
+
+#include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
+#include "foundation/data/pref_keys.h"
+#include "foundation/ui/prompts/outside_links.h"
+
+namespace plume {
+
+void UpdateVersionPanel::Init(bool canDisable) const {
+    buttonX->SetActive(!canDisable);
+    prefs::SetInt(pref_key::kFirstPlay, 0);
+}
+
+void UpdateVersionPanel::OnClickNewVersion() {
+    OpenStorePage();
+}
+
+void UpdateVersionPanel::OnHide() {
+    constexpr float kCloseSeconds = 0.4f;
+    ClosePopup(kCloseSeconds);
+}
+
+std::string VersionText::Version() {
+    return "Ver " + device::AppVersion();
+}
+
+void VersionText::OnStart() {
+    if (auto* label = node().Get<Label>()) label->SetText(Version());
+}
+
+}  // namespace plume
