@@ -10,6 +10,7 @@
 #include "stand_ins/local_notifications.h"
 #include "stand_ins/local_remote_config.h"
 #include "stand_ins/local_secret_store.h"
+#include "stand_ins/sign_in/local_sign_in.h"
 
 namespace plume {
 
@@ -17,6 +18,7 @@ void ProvideServices() {
     Provide<IAdMediation>(std::make_unique<LocalAdMediation>());
     Provide<IAnalytics>(std::make_unique<LocalAnalytics>());
     Provide<IAttribution>(std::make_unique<LocalAttribution>());
+    Provide<IAuthentication>(std::make_unique<LocalAuthentication>());
     Provide<IConsent>(std::make_unique<LocalConsent>());
     Provide<ICrashReports>(std::make_unique<LocalCrashReports>());
     Provide<ILinks>(std::make_unique<LocalLinks>());
@@ -24,6 +26,8 @@ void ProvideServices() {
     Provide<INotifications>(std::make_unique<LocalNotifications>());
     Provide<IRemoteConfig>(std::make_unique<LocalRemoteConfig>());
     Provide<ISecretStore>(std::make_unique<LocalSecretStore>());
+    Provide<ISocialLogin>(std::make_unique<LocalSocialLogin>());
+    Provide<IVendorSignIn>(std::make_unique<LocalVendorSignIn>());
 }
 
 }  // namespace plume

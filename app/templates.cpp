@@ -3,6 +3,8 @@
 #include "board/information/list_item_cook_info_panel_controller.h"
 #include "board/information/list_item_info_panel_controller.h"
 #include "board/information/magic_info_panel_controller.h"
+#include "bridges/ui/login_panel_controller.h"
+#include "bridges/ui/rumo_ad_views.h"
 #include "engine/core/scenes.h"
 #include "foundation/tools/developer/cheat_controller.h"
 #include "foundation/ui/gift_code/gift_code_panel.h"
@@ -10,6 +12,7 @@
 #include "foundation/ui/prompts/gdpr_popup.h"
 #include "foundation/ui/prompts/update_version_panel.h"
 #include "foundation/ui/rewards/reward_panel_controller.h"
+#include "foundation/ui/settings/clear_all_data_controller.h"
 #include "foundation/ui/settings/languages_panel.h"
 #include "foundation/ui/settings/rate_us_controller.h"
 #include "foundation/ui/settings/setting_panel_controller.h"
@@ -84,6 +87,12 @@ void RegisterTemplates() {
     Template::Register("UpdateVersionPanel", &UpdateVersionPanel::Build);
     Template::Register("GDPRPopup", &GDPRPopup::Build);
     Template::Register("CheatController", &CheatController::Build);
+    Template::Register("ClearAllDataController", &ClearAllDataController::Build);
+    Template::Register("LoginPanelController", &LoginPanelController::Build);
+    Template::Register("LogOutPanel", &LoginPanelController::BuildLogOut);
+    Template::Register("RumoInterstitialAds", &RumoInterstitialAds::Build);
+    Template::Register("RumoVideoAds/Vertical", &RumoVideoAds::BuildVertical);
+    Template::Register("RumoVideoAds/Landscape", &RumoVideoAds::BuildLandscape);
 
     // Mini-games.
     Template::Register("MiniGamePanelController", &MiniGamePanelController::Build);

@@ -90,6 +90,19 @@ void AddAds(LoopbackServer& server) {
     }
 }
 
+/// One cross-promotion campaign, with the in-house ads' icon, upright picture and upright video.
+void AddCampaigns(LoopbackServer& server) {
+    std::vector<std::string> creatives;
+    for (const std::string name : {"1.png", "4.png", "6.mp4"}) {
+        creatives.push_back(fmt::format(R"({{"type": "{0}", "url": "{1}{2}creative_{3}", "name": "donuts_{3}"}})",
+                                        name[0], server.Address(), GameServer::kCreatives, name));
+    }
+    server.On("/api/camp/get",
+              {fmt::format(R"({{"result": [{{"id": "donuts", "time": 1, "targetUrl": "{}", "arrImages": [{}]}}]}})",
+                           "https://example.com/donuts", Join(creatives, ","))});
+    server.On("/api/camp/update", {});
+}
+
 void AddBackEnd(LoopbackServer& server) {
     server.On("/api/auth/login", {fmt::format(R"({{"accessToken": "{}"}})", GameServer::kBackEndToken)});
     server.On("/api/user/event", Answer::Status(201));
@@ -119,7 +132,9 @@ GameServer::GameServer() {
     AddMail(*this);
     AddRankings(*this);
     AddAds(*this);
+    AddCampaigns(*this);
     AddBackEnd(*this);
+    Handle("/avatars/", [](const Received&) { return Answer{SamplePicture(128, 128)}; });
     AddGiftCode("WELCOME", R"({"packs": {"Items": [{"Key": "Gem", "Value": "10"}]}})");
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/tools/developer/table_validators.h"
 
+#include "engine/core/log.h"
 #include "engine/data/lists.h"
 #include "engine/data/text.h"
 #include "foundation/data/item_id.h"

@@ -14,7 +14,7 @@ Toggle& AddLanguage(Node& grid, std::string_view language, std::string_view ownN
     Node& tick = ui::AddImage(card, "tick").Anchor(anchor::kTopRight).At(-18, -16).Hidden();
 
     auto& toggle = card.node().Add<Toggle>();
-    card.node().Add<ui::ButtonClickAudio>();
+    card.node().Add<ButtonClickAudio>();
     auto& element = card.node().Add<LanguageElement>();
     element.language = language;
     toggle.onChanged.Connect(element, [&element](bool state) { element.OnToggleClick(state); });

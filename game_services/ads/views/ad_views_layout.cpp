@@ -1,3 +1,4 @@
+#include "game_services/ads/views/ad_parts.h"
 #include "game_services/ads/views/full_screen_ads.h"
 #include "game_services/ads/views/zuno_ads_icon.h"
 #include "widgets/buttons.h"
@@ -6,32 +7,13 @@
 namespace plume::zuno {
 namespace {
 
-constexpr Color kBackdrop = Color::Hex(0x140B05);
-constexpr Vec2 kCorner{-100, -130};
+using namespace ad_parts;
 
-Node& AddBackdrop(Node& parent, std::string name) {
-    Node& view = ui::AddFill(parent, kBackdrop).Named(std::move(name));
-    view.sortingOrder = ui::order::kOutside;
-    view.catchesTouch = true;
-    return view;
-}
-
-/// The countdown and the close button take turns in one corner.
 template <class Ad>
 void AddCorners(Ad& ad) {
-    Node& view = ad.node();
-    ui::AddChip(view, Localized("zuno_ad"), {150, 60}).Anchor(anchor::kTopLeft).At(115, kCorner.y);
-    ui::AddImage(view, "disc").Sized(104).Tinted(ui::kDim).Anchor(anchor::kTopRight).At(kCorner);
-    ad.countDownCircle = ui::AddImage(view, "ring").Sized(104).Anchor(anchor::kTopRight).At(kCorner);
-    ad.countDownCircle->fill = Image::Fill::Radial;
-    ad.countDownText = ui::AddLabel(ad.countDownCircle->node(), "", ui::kHeading.Colored(kWhite).Size(44), {72, 64})
-                           .Named("CountDown");
-    ad.closeBtn = ui::AddSpriteButton(view, "OnClickClose", "button_close")
-                      .Sized(120)
-                      .Anchor(anchor::kTopRight)
-                      .At(kCorner)
-                      .OnClick(ad, &Ad::OnClickClose)
-                      .Hidden();
+    AddAdMark(ad.node());
+    std::tie(ad.countDownCircle, ad.countDownText) = AddCountDown(ad.node());
+    ad.closeBtn = AddCloseButton(ad.node()).OnClick(ad, &Ad::OnClickClose);
 }
 
 }  // namespace
@@ -48,16 +30,8 @@ Node& BuildInterstitialAd(Node& parent) {
 Node& BuildVideoAd(Node& parent, Vec2 pixels) {
     Node& view = AddBackdrop(parent, "ZunoVideoAds");
     auto& ad = view.Add<ZunoVideoAds>();
-    Node& screen = view.AddChild("Video").Stretch();
-    screen.Add<Image>();
-    ad.videoPlayer = screen.Add<VideoPlayer>();
-    ad.videoPlayer->largestSize = pixels;
-    ad.videoPlayer->loops = true;
-    ad.installBtn = ui::AddButton(view, "OnClickAds", {.text = Localized("zuno_install"), .size = {520, 150}})
-                        .Anchor(anchor::kBottom)
-                        .At(0, 220)
-                        .OnClick(ad, &FullScreenAd::OnClickAds)
-                        .Hidden();
+    ad.videoPlayer = AddVideo(view, pixels);
+    ad.installBtn = AddInstallButton(view).OnClick(ad, &FullScreenAd::OnClickAds);
     AddCorners(ad);
     return view;
 }
