@@ -99,7 +99,7 @@ void RumoAdsIcon::ShowIcon() {
     if (icons.empty()) return;
     adsData = random::Pick(icons);
     ShowPicture(*adsImage, [this](bool isShown) {
-        node().SetActive(isShown).ignoresLayout = false;
+        node().SetActive(isShown);
         holder->SetActive(true);
         if (isShown) RumoAdsController::Instance().UpdateAdsCampaign(adsData.id, Act::Shown, adsData.type);
     });

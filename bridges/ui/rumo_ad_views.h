@@ -71,7 +71,7 @@ private:
     Routine CountDown();
 };
 
-/// A campaign's icon among a screen's buttons. It takes no room until it has something to show.
+/// A campaign's icon among a screen's buttons. It stays hidden until it has something to show.
 class RumoAdsIcon : public RumoAdView {
 public:
     static Node& Build(Node& parent);

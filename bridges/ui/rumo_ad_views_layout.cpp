@@ -30,7 +30,6 @@ Node& RumoVideoAds::Build(Node& parent, Vec2 pixels) {
 
 Node& RumoAdsIcon::Build(Node& parent) {
     Node& slot = parent.AddChild("RumoAdsIcon").Sized(136, 136);
-    slot.ignoresLayout = true;
     auto& icon = slot.Add<RumoAdsIcon>();
     icon.holder = ui::MakeButton(ui::AddImage(slot, "card").Stretch().Named("OnClickAds"))
                       .OnClick(icon, &RumoAdView::OnClickAds)

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "bridges/ui/rumo_ad_views.h"
 #include "engine/animation/particle_effect.h"
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
@@ -94,7 +95,7 @@ void FillRightColumn(Node& column, MainMenuState& screen) {
     DailyMissionBtn::Build(column);
     MiniGameUIController::Build(column);
     RemoveAdsIcon::Build(column);
-    // WIRE: services: AddRumoAdsIcon(column)
+    RumoAdsIcon::Build(column);
 }
 
 /// From the right edge toward Play; there is room for three tiles.

@@ -14,6 +14,8 @@
 #include "foundation/ui/behaviours/main_thread_jobs.h"
 #include "foundation/ui/hub/ui_controller.h"
 #include "foundation/ui/popup_controller.h"
+#include "foundation/ui/prompts/update_version_panel.h"
+#include "foundation/ui/settings/rate_us_controller.h"
 #include "foundation/ui/sound/audio_controller.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
 #include "foundation/ui/tutorial_starter.h"
@@ -37,7 +39,7 @@ bool StartIfArmed(const Prompt& prompt) {
 
 void OfferUpdate() {
     if (Data().CheckVersion() || !Data().newUpdateData.show || prefs::GetInt(pref_key::kFirstPlay) != 1) return;
-    // WIRE: services: create the update pop-up and initialise it with Data().newUpdateData.obligatory
+    OpenPopup<UpdateVersionPanel>(Template("UpdateVersionPanel")).Init(Data().newUpdateData.obligatory);
 }
 
 void WelcomeNewPlayer() {
@@ -124,8 +126,8 @@ void MainMenuState::CheckShowStory_OpenRes2() {
     StartTutorialOnce(kSecondRestaurant);
 }
 
-void MainMenuState::ShowRateUsPrefab() const {
-    // WIRE: services: open the rate-us pop-up, forced
+void MainMenuState::ShowRateUsPrefab() {
+    RateUsController::Spawn(scenes::Active(), true);
 }
 
 void MainMenuState::OnClickStartBtn() {
@@ -158,8 +160,7 @@ void MainMenuState::OnClickTaskBtn() const {
 }
 
 void MainMenuState::OnClickSettingBtn() const {
-    // WIRE: services: register the template (or correct its name in the header), and drop this test
-    if (settingPanelPrefab) OpenPopup(settingPanelPrefab);
+    OpenPopup(settingPanelPrefab);
 }
 
 void MainMenuState::OnClick_DrawGame() {

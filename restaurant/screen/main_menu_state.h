@@ -46,7 +46,7 @@ public:
     /// Only at the level that brings the collection.
     static void ShowCollectionTutorial();
     static void CheckShowStory_OpenRes2();
-    void ShowRateUsPrefab() const;
+    static void ShowRateUsPrefab();
 
     // Pop-ups. True when it opened; `callBack` runs when it closes.
 
