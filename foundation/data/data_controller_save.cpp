@@ -157,7 +157,6 @@ void DataController::ApplyOfflineEnergy() {
 void DataController::CatchUpDailyData() {
     if (ToolHelper::IsPassNextDay(gameData->SaveTime)) {
         DailyTasks().ResetNewDayData();
-        for (int pack = 1; pack <= pref_key::kDailyOfferPacks; ++pack) prefs::SetInt(pref_key::DailyOfferPack(pack), 0);
         return;
     }
     if (gameData->ListCurrentDailyTasks.empty()) {

@@ -6,7 +6,9 @@
 #include "engine/core/random.h"
 #include "engine/data/lists.h"
 #include "engine/data/text.h"
+#include "engine/platform/preferences.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/data/pref_keys.h"
 #include "foundation/time/global_timer.h"
 #include "restaurant/state/daily_missions_controller.h"
 
@@ -71,6 +73,7 @@ bool DailyTasksManager::IsMainTaskRequiredItemTypeID(int ItemTypeID) const {
 
 void DailyTasksManager::ResetNewDayData() {
     Data().GetGameData().BuyEnergyByGem = 0;
+    for (int pack = 1; pack <= pref_key::kDailyOfferPacks; ++pack) prefs::SetInt(pref_key::DailyOfferPack(pack), 0);
     ResetDailyTask();
     DailyMissions().ReSetDailyMissions();
 }

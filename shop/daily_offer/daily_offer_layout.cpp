@@ -52,7 +52,7 @@ Node& AddSeeYaLater(Node& list) {
 
 Node& DailyOfferController::Build(Node& parent) {
     const auto button = AddOfferButton(parent, "DailyOfferController", "offer_daily_1");
-    ui::MakeCountdown(*button->label, [midnight = offer::NextMidnight()] { return offer::SecondsUntil(midnight); });
+    ui::MakeCountdown(*button->label, [] { return offer::SecondsUntil(offer::NextMidnight()); });
     return button.OnClick(button.node().Add<DailyOfferController>(), &DailyOfferController::OnBtnClick);
 }
 

@@ -28,6 +28,16 @@ TEST_F(DailyOfferPacks, EachIsSoldOnceADay) {
     EXPECT_TRUE(Sees("dailyoffer1") && Sees("dailyoffer2") && Sees("dailyoffer3"));
 }
 
+TEST_F(DailyOfferPacks, ReturnForAPlayerWhoPlaysThroughMidnight) {
+    PlayRestaurant(6, [](GameData& /*data*/) { prefs::SetInt(pref_key::DailyOfferPack(1), 1); });
+    Away(15 * kHour);
+    Wait(2);
+    Data().SaveData();
+    ComeBackAfter(kHour);
+    Press("DailyOfferController");
+    EXPECT_TRUE(Sees("dailyoffer1"));
+}
+
 class DailyPack : public OfferTest {
 protected:
     static std::string Stored() { return prefs::GetString(PackStaterData::kKey); }
