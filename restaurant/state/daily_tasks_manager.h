@@ -28,7 +28,7 @@ public:
     bool IsMainTaskRequiredItemID(std::string_view ItemID) const;
     bool IsMainTaskRequiredItemTypeID(int ItemTypeID) const;
 
-    /// Fresh tasks, fresh missions, and energy at its first price again.
+    /// Fresh tasks, missions and daily offers, and energy at its first price again.
     void ResetNewDayData();
     void ResetDailyTask();
     /// Draws for the unlocked item types that have no task.
