@@ -47,13 +47,16 @@ private:
     TTF_Font* Open() {
         if (font_ != nullptr) return font_;
         TTF_Init();
-        font_ = TTF_OpenFont(assets::Path(file_).c_str(), size_);
+        bytes_ = assets::Read(file_).value_or("");
+        font_ = TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, size_);
         if (font_ == nullptr) throw std::runtime_error(std::string("cannot open the font ") + file_);
         TTF_SetFontHinting(font_, TTF_HINTING_NONE);
         return font_;
     }
 
     const char* file_;
+    /// Kept in memory: an open file would be sought through for every new glyph.
+    std::string bytes_;
     int size_ = kMeasuringSize;
     TTF_Font* font_ = nullptr;
 };
