@@ -6,6 +6,7 @@
 #include "bench/support/figures.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/scenes/scene_controller.h"
+#include "game_services/core/zuno_core_base.h"
 #include "restaurant/world/camera_furniture_focus.h"
 #include "restaurant/world/world_layout.h"
 #include "tests/support/game/restaurant.h"
@@ -23,8 +24,12 @@ void Switch(Driver& driver, const char* scene, bool fromPlayable = true) {
     driver.Wait(0.2);
 }
 
+/// Drops the analytics records that wait for a connection: every load adds some, up to their queue's own limit.
 double KilobytesAfterSwitching(Driver& driver, int switches) {
     for (int done = 0; done < switches; ++done) Switch(driver, done % 2 == 0 ? "Merge" : "Decoration");
+    for (const auto type : {zuno::EventType::SendNow, zuno::EventType::SendBatch}) {
+        const_cast<zuno::EventQueues::Queue&>(zuno::ZunoCoreBase::GetInstance()->Events().Waiting(type)) = {};
+    }
     return static_cast<double>(mallinfo2().uordblks) / 1024;
 }
 
@@ -54,8 +59,8 @@ void Restaurant() {
     AtMost("restaurant: a frame, finished", worst.medianMilliseconds, 1, "ms");
 
     const double before = KilobytesAfterSwitching(driver, kWarmUpSwitches);
-    AtMost("restaurant: memory gained over 200 switches", KilobytesAfterSwitching(driver, kSwitches) - before, 256,
-           "kB");
+    AtMost("restaurant: gain over 200 switches, less unsent analytics",
+           KilobytesAfterSwitching(driver, kSwitches) - before, 64, "kB");
 }
 
 const bool kRegistered = Register("Restaurant", &Restaurant);

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/world/camera.h"
 #include "foundation/data/data_controller.h"
 #include "restaurant/world/camera_furniture_focus.h"
 #include "restaurant/world/world_layout.h"
@@ -30,6 +31,9 @@ TEST_F(RestaurantShots, BareHalfDoneAndFinished) {
 TEST_F(RestaurantShots, OtherScreens) {
     options.screenSize = {540, 1170};
     ShootLevel(12, "tall");
+    FindByType<Camera>()->size *= 1.75f;
+    FindByType<CameraFurnitureFocus>()->Shift({-2000, -2000});
+    Shoot("restaurant_farthest_view");
     options.screenSize = {768, 1024};
     ShootLevel(12, "tablet");
 }
