@@ -3,6 +3,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/services/links.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/ui/offers.h"
 #include "foundation/ui/prompts/outside_links.h"
 
 namespace plume {
@@ -12,9 +13,8 @@ namespace {
 constexpr int kStarterPackLevel = 4;
 constexpr double kSecondsToStarterPack = 0.45;
 
-void OfferStarterPack() {
-    if (Data().Level() != kStarterPackLevel) return;
-    // WIRE: offers: show the top bar's StarterPackIcon if IsStarterPackActive(), then its OnClick({})
+void HandOverToStarterPack() {
+    if (Data().Level() == kStarterPackLevel) OfferStarterPack({});
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void RateUsController::OnClick4Stars() {
 void RateUsController::OnHide() {
     if (IsClosing()) return;
     BasePanel::OnHide();
-    if (Data().Level() == kStarterPackLevel) After(Seconds(kSecondsToStarterPack), &OfferStarterPack);
+    if (Data().Level() == kStarterPackLevel) After(Seconds(kSecondsToStarterPack), &HandOverToStarterPack);
     popup->Close();
 }
 

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/stage.h"
+#include "engine/platform/preferences.h"
+#include "foundation/ui/gift_code/gift_code_panel.h"
+#include "tests/support/game/settings_test.h"
+#include "tests/support/game_server.h"
+
+namespace plume {
+namespace {
+
+using namespace testing;
+
+class GiftCode : public SettingsTest {
+protected:
+    void SetUp() override {
+        options.settingsPatch = server.SettingsPatch();
+        OpenSettings([](GameData& data) {
+            for (const int id : {Collectible::kGold, Collectible::kGem}) SetAmount(data, id, 0);
+            SetAmount(data, Collectible::kEnergy, 100);
+        });
+        Press("OnClickGiftCode");
+    }
+
+    static std::string Gift(const std::vector<KeyValue>& items, bool removesAds = false) {
+        return ToJson(GiftPack{.IsRemoveAds = removesAds, .packs = {.Items = items}});
+    }
+
+    static auto Holdings() {
+        return std::tuple(Data().Gold(), Data().Gem(), Data().Energy(), Data().CountItemInQueue());
+    }
+
+    GameServer server;
+};
+using GiftCodeShots = GiftCode;
+
+TEST_F(GiftCodeShots, AnAcceptedCodePaysItsWholeGiftAndSavesIt) {
+    server.AddGiftCode("CAKE", Gift({{"Gem", "50"}, {"204_4_1", "2"}, {"Energy", "15"}, {"1_1_2", "3"}}, true));
+    Enter("CAK");
+    EXPECT_FALSE(CanTap("OnClickRedeem"));
+    Type("E");
+    Shoot("gift_code");
+    Press("OnClickRedeem");
+    EXPECT_FALSE(Sees("GiftCodePanel"));
+    EXPECT_THAT(TextOf("RewardPanelController"), HasSubstr("x50 x2 x15 x3"));
+    EXPECT_THAT(Events("earn_virtual_currency"), Contains(HasSubstr("_earn_gift")).Times(4));
+
+    Kill();
+    Launch();
+    EXPECT_EQ(Holdings(), std::tuple(2, 50, 115, 3));
+    EXPECT_EQ(prefs::GetFloat("total_spended"), 1);
+}
+
+TEST_F(GiftCodeShots, ARefusedCodeOrABadGiftSaysSoAndChangesNothing) {
+    server.AddGiftCode("HALF", Gift({{"Gem", "50"}, {"Unicorn", "1"}}, true));
+    server.AddGiftCode("JUNK", "<html>");
+    const std::pair<std::string, std::string> cases[] = {{"    ", "giftCode is blank!!"},
+                                                         {"HALF", "Server error!"},
+                                                         {"JUNK", "Server error!"},
+                                                         {"../a b?подарок", "This code is unknown"}};
+    for (const auto& [code, message] : cases) {
+        if (Sees("OnClickTryAgain")) Press("OnClickTryAgain");
+        Enter(code);
+        Press("OnClickRedeem");
+        EXPECT_EQ(TextOf("FailMessage"), message) << code;
+    }
+    EXPECT_THAT(server.Last("/api/giftcode").target, StartsWith("/api/giftcode/sdk/check/..%2Fa%20b%3F%D0"));
+    EXPECT_EQ(Holdings(), std::tuple(0, 0, 100, 0));
+    EXPECT_FALSE(prefs::HasKey("total_spended"));
+    Shoot("gift_code_refused");
+
+    server.Force("/api/giftcode", Answer::Nothing());
+    Press("OnClickTryAgain");
+    Press("OnClickRedeem");
+    Shoot("gift_code_waiting");
+}
+
+TEST_F(GiftCode, AGiftArrivesEvenWhenThePanelIsGone) {
+    Enter("WELCOME");
+    FindByType<GiftCodePanel>()->OnClickRedeem();
+    Find("GiftCodePanel")->Destroy();
+    TheStage().DestroyDoomed();
+    ASSERT_TRUE(WaitUntil([this] { return Sees("RewardPanelController"); }));
+    EXPECT_EQ(Data().Gem(), 10);
+}
+
+}  // namespace
+}  // namespace plume
