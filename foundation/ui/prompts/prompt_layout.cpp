@@ -7,6 +7,8 @@ namespace {
 
 constexpr float kGap = 24;
 constexpr float kButtonHeight = 130;
+/// Shows on cream and on the dimmed screen alike.
+constexpr Color kWheel = Color::Hex(0xF59A23);
 
 /// Makes a pop-up's frame just tall enough for the column on its node.
 class FrameFitter : public Component {
@@ -39,7 +41,7 @@ ui::Built<Label> AddWords(Node& column, const Text& text, float height) {
 }
 
 void AddWaiting(Node& column, const Text& text, const TextStyle& style) {
-    Node& wheel = ui::AddImage(column, "spinner").Sized(150).Tinted(ui::kGold);
+    Node& wheel = ui::AddImage(column, "spinner").Sized(150).Tinted(kWheel);
     tween::Rotate(wheel, -360, 1).Eased(Ease::Linear).Loop().RealTime();
     ui::AddLabel(column, text, style, {kWidth, 110});
 }
