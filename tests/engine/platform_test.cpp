@@ -74,5 +74,21 @@ TEST(Programs, RefuseBadInputWithOneLine) {
     }
 }
 
+TEST(Programs, FallBackOnEnglishForALanguageFileThatIsDamagedOrLacksAKey) {
+    const auto splashWithGermanFile = [](const std::string& content) {
+        return RunLine(
+                   "cp -rL plume-drive resources $DATA && ln -s \"$PWD/assets\" $DATA && cd $DATA && "
+                   "echo '" +
+                   content +
+                   R"(' >resources/texts/de.json && echo '{"systemLanguage": "de"}' >german.json && )"
+                   R"(printf 'wait 4\nsee\n' | ./plume-drive --settings german.json --data-dir saves)")
+            .output;
+    };
+    EXPECT_THAT(splashWithGermanFile(R"({"txt_loading": "Moment"})"), HasSubstr(R"("text":"Moment)"));
+    EXPECT_THAT(splashWithGermanFile("{}"), HasSubstr(R"("text":"Loading)"));
+    EXPECT_THAT(splashWithGermanFile(R"({"txt_loading": "Mom)"),
+                testing::AllOf(HasSubstr(R"("text":"Loading)"), HasSubstr("Cannot read resources/texts/de.json")));
+}
+
 }  // namespace
 }  // namespace plume

@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "engine/controls/layout.h"
-#include "engine/platform/assets.h"
 #include "engine/platform/command_line.h"
 #include "engine/text/label.h"
 
@@ -87,7 +86,6 @@ std::vector<std::string> AppTest::TakeDefects() {
 void AppTest::Shoot(const std::string& name) {
     const std::string_view chosen = localization::CurrentLanguage().code;
     for (const Language& language : localization::kLanguages) {
-        if (!assets::Read(fmt::format("resources/texts/{}.json", language.isoCode))) continue;
         localization::SetLanguage(language.code);
         ExpectLegible(See(), name);
     }
