@@ -35,7 +35,7 @@ Node& RumoAdsIcon::Build(Node& parent) {
                       .OnClick(icon, &RumoAdView::OnClickAds)
                       .Hidden();
     icon.adsImage = icon.holder->AddChild("AdsImage").Stretch(Insets::All(20)).Add<Image>();
-    ui::AddChip(*icon.holder, Localized("zuno_ad"), {110, 48}).Anchor(anchor::kBottom).At(0, 4);
+    ui::AddChip(*icon.holder, Localized("zuno_ad"), {140, 48}).Anchor(anchor::kBottom).At(0, 4);
     return slot;
 }
 

@@ -18,7 +18,7 @@ Node& AddBackdrop(Node& parent, std::string name) {
 }
 
 void AddAdMark(Node& view) {
-    ui::AddChip(view, Localized("zuno_ad"), {150, 60}).Anchor(anchor::kTopLeft).At(115, kCorner.y);
+    ui::AddChip(view, Localized("zuno_ad"), {170, 60}).Anchor(anchor::kTopLeft).At(115, kCorner.y);
 }
 
 std::pair<Ref<Image>, Ref<Label>> AddCountDown(Node& view) {

@@ -42,7 +42,7 @@ ZunoAdsIcon& AddAdsIcon(Node& parent) {
     ui::MakeButton(frame).OnClick(icon, &ZunoAdsIcon::OnClickAds);
     icon.iconBackground = frame;
     icon.adsImage = frame.AddChild("AdsImage").Stretch(Insets::All(26)).Add<Image>();
-    ui::AddChip(frame, Localized("zuno_ad"), {110, 48}).Anchor(anchor::kBottom).At(0, 10);
+    ui::AddChip(frame, Localized("zuno_ad"), {140, 48}).Anchor(anchor::kBottom).At(0, 10);
     return icon;
 }
 
