@@ -35,6 +35,7 @@
 #include "shop/remove_ads/remove_ads_panel.h"
 #include "shop/remove_ads/remove_ads_prompts.h"
 #include "shop/starter/starter_pack_icon.h"
+#include "tutorials/catalogue.h"
 
 namespace plume {
 
@@ -96,6 +97,8 @@ void RegisterTemplates() {
 
     // Mini-games.
     Template::Register("MiniGamePanelController", &MiniGamePanelController::Build);
+
+    RegisterTutorials();
 }
 
 }  // namespace plume

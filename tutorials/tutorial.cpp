@@ -125,7 +125,8 @@ void Tutorial::OnLateUpdate() {
     }
     const DimsScreen* dimming = step->Get<DimsScreen>();
     shade->isWanted = dimming != nullptr && dimming->IsEnabled();
-    if (isOnTarget_ && step->Get<DialogStep>() != nullptr) PlaceDialog(keptClear ? &*keptClear : nullptr, shade->isWanted);
+    if (isOnTarget_ && step->Get<DialogStep>() != nullptr)
+        PlaceDialog(keptClear ? &*keptClear : nullptr, shade->isWanted);
     dialog->alpha = Clamp01(dialog->alpha + (isOnTarget_ ? 1.0f : -1.0f) * Time().RealDelta() / kDialogFadeSeconds);
 }
 

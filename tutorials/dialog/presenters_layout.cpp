@@ -29,9 +29,8 @@ Node& AddPanel(DialogPresenter& presenter, int type) {
     animator.AddState("Appear", {.length = 0.3f, .pose = [&panel](float t) {
                                      panel.Scaled(Lerp(0.8f, 1, Eased(Ease::OutBack, t))).alpha = Clamp01(3 * t);
                                  }});
-    animator.AddState("Disappear", {.length = 0.18f, .pose = [&panel](float t) {
-                                        panel.Scaled(Lerp(1, 0.9f, t)).alpha = 1 - t;
-                                    }});
+    animator.AddState("Disappear",
+                      {.length = 0.18f, .pose = [&panel](float t) { panel.Scaled(Lerp(1, 0.9f, t)).alpha = 1 - t; }});
     presenter.animator = animator;
     return panel;
 }

@@ -101,10 +101,10 @@ VertexRevealAnimation& AddStoryPage(Node& step, std::string_view picture, const 
 BtnSkipController& AddSkipButton(Node& step) {
     Node& safeArea = step.AddChild("SafeArea").Stretch();
     safeArea.Add<SafeArea>();
-    const auto button =
-        ui::AddButton(safeArea, "OnBtnSkipClick", {.hue = ui::Hue::Cream, .text = Localized("tut_skip"), .size = {250, 110}})
-            .Anchor(anchor::kTopRight)
-            .At(-160, -230);
+    const auto button = ui::AddButton(safeArea, "OnBtnSkipClick",
+                                      {.hue = ui::Hue::Cream, .text = Localized("tut_skip"), .size = {250, 110}})
+                            .Anchor(anchor::kTopRight)
+                            .At(-160, -230);
     auto& skip = button.node().Add<BtnSkipController>();
     button.OnClick(skip, &BtnSkipController::OnBtnSkipClick);
     return skip;

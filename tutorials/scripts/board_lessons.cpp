@@ -54,7 +54,9 @@ Node* FreeSupplyButton() {
 
 void Shop(Script& script) {
     script.Explains({"ShopPanelController"});
-    script.Ask(kHappyChef, "tut_shop_open", Named("OpenShop")).With<ShopTutorial>().Calls(&ShopTutorial::OnClickBtnShop);
+    script.Ask(kHappyChef, "tut_shop_open", Named("OpenShop"))
+        .With<ShopTutorial>()
+        .Calls(&ShopTutorial::OnClickBtnShop);
     script.Ask(kChef, "tut_shop_tab", Named("ItemsTab")).Calls(&ShopTutorial::OnTabClick);
     script.Ask(kHappyChef, "tut_shop_free", &FreeSupplyButton).Undimmed().Calls(&ShopTutorial::OnClickFreeSupply);
     script.WaitForReward();
@@ -97,7 +99,8 @@ void DailyOrders(Script& script) {
 void StuckBoard(Script& script) {
     script.Say(kWorriedChef, "tut_stuck_full").Undimmed();
     script.AskToDrag<DropInventoryTutorial>(kGrandma, "tut_stuck_store");
-    script.Ask(kHappyGrandma, "tut_stuck_basket", Named("BtnInventory")).Calls(&MergeGamePlayTutorial::OnClickInventoryBtn);
+    script.Ask(kHappyGrandma, "tut_stuck_basket", Named("BtnInventory"))
+        .Calls(&MergeGamePlayTutorial::OnClickInventoryBtn);
 }
 
 void Coin(Script& script) {
@@ -142,7 +145,9 @@ void Bubble(Script& script) {
 
 void Recharge(Script& script) {
     script.Show(kWorriedChef, "tut_recharge_empty").With<TapHereTutorial>(TapHereTutorial::kShownItem);
-    script.Ask(kGrandma, "tut_recharge_free", Free(&InfoDetailController::btnRechargeOrSpeedUp, &InfoDetailController::Cost))
+    script
+        .Ask(kGrandma, "tut_recharge_free",
+             Free(&InfoDetailController::btnRechargeOrSpeedUp, &InfoDetailController::Cost))
         .With<RechargeTutorial>()
         .Calls(&RechargeTutorial::OnClickBtnRecharge);
 }

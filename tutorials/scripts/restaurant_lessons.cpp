@@ -117,8 +117,9 @@ void DayRoad(Script& script) {
     script.Explains({"PanelLevelController"});
     script.Wait(2);
     script.Ask(kHappyGrandma, "tut_day_open", Named("OnClickLevelBtn")).Calls(&TopBarTutorial::OnClickLevelBtn);
-    script.Show(kGrandma, "tut_day_road",
-                Either(PartOf(&PanelLevelController::GrayBtnMilestonReward), PartOf(&PanelLevelController::BtnMilestonReward)));
+    script.Show(
+        kGrandma, "tut_day_road",
+        Either(PartOf(&PanelLevelController::GrayBtnMilestonReward), PartOf(&PanelLevelController::BtnMilestonReward)));
 }
 
 void Seaside(Script& script) {

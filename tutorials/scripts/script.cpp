@@ -1,5 +1,6 @@
 #include "tutorials/scripts/script.h"
 
+#include "foundation/ui/effects/vertex_reveal_animation.h"
 #include "tutorials/overlay/overlay_layout.h"
 #include "tutorials/steps/flow_steps.h"
 #include "tutorials/steps/panel_steps.h"

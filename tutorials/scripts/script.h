@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "tutorials/overlay/drag_hand.h"
 #include "tutorials/overlay/target_frame.h"
 #include "tutorials/steps/dialog_steps.h"
 
 namespace plume {
 
-class DragHand;
 class PanelDialogStep;
 class Tutorial;
 

@@ -24,7 +24,8 @@ constexpr int kOverTutorial = ui::order::kTutorial + 1;
 constexpr int kUnderTutorial = ui::order::kTutorial - 1;
 constexpr const char* kIceTray = "1_1_2";
 constexpr const char* kFridge = "1_2_4";
-constexpr Vec2 kBasketLanding = Uniform(0.8f) * kWorldUnit;
+/// Well inside the button, and high enough for the whole hand to stay on the screen.
+constexpr Vec2 kBasketLanding{0, 36};
 
 GamePlayController& Board() {
     return GamePlayController::Instance();

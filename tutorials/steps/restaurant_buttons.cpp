@@ -9,7 +9,7 @@
 #include "restaurant/decoration/decoration_item.h"
 #include "restaurant/level/panel_level_controller.h"
 #include "restaurant/screen/main_menu_state.h"
-#include "restaurant/state/decoration_data_controller.h"
+#include "restaurant/state/furniture_reference.h"
 #include "restaurant/tasks/task_detail_panel.h"
 #include "restaurant/tasks/task_panel_controller.h"
 #include "restaurant/world/camera_furniture_focus.h"
