@@ -62,6 +62,10 @@ void InfoDetailController::OnCreate() {
     Timer().SubcribeITimer(*this);
     Data().itemServed.Connect(*this,
                               [this](const ItemPtr& item) { CheckResetWhenDestroyItemFinishTask(item->InstanceID); });
+    // Its texts are put together from several keys, so they cannot follow the language by themselves.
+    localization::OnLanguageChanged().Connect(*this, [this] {
+        if (iid && Info->IsActive()) ResetData();
+    });
     ResetData();
 }
 
@@ -105,7 +109,7 @@ void InfoDetailController::ResetData() {
     if (iid) {
         BtnInfoDetail->SetActive(iid->ITEM_STATUS != ITEM_STATUS::COBWEBBED);
         txtInfoName->SetText(ItemTitle(*idb));
-        std::string description = ItemDescription(iid->ID);
+        std::string description = ItemDescription(iid->ID).Resolve();
         if (!description.empty()) description += " ";
 
         if (iid->ITEM_STATUS == ITEM_STATUS::COBWEBBED) {

@@ -1,6 +1,5 @@
 #include "board/information/item_texts.h"
 
-#include "engine/text/localization.h"
 #include "foundation/data/data_controller.h"
 
 namespace plume {
@@ -11,9 +10,9 @@ std::string ItemTitle(const ItemDataBase& row) {
     return fmt::format("{} <color=#BC9072>({} {})</color>", name, Translate("txt_info_level"), row.ItemLevel);
 }
 
-std::string ItemDescription(std::string_view id) {
+Text ItemDescription(std::string_view id) {
     const std::string key = fmt::format("des_{}", id);
-    return localization::HasText(key) ? Translate(key) : "";
+    return localization::HasText(key) ? Localized(key) : Text();
 }
 
 }  // namespace plume

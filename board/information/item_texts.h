@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/localization.h"
+
 namespace plume {
 
 struct ItemDataBase;
@@ -10,6 +12,6 @@ struct ItemDataBase;
 /// The item's name, followed by its level once the player has made more than the first of its chain.
 std::string ItemTitle(const ItemDataBase& row);
 /// What the item is for; empty when nothing is written about it.
-std::string ItemDescription(std::string_view id);
+Text ItemDescription(std::string_view id);
 
 }  // namespace plume

@@ -9,9 +9,13 @@
 namespace plume {
 
 void RemoveAdsPanel::OnCreate() {
-    const int minutes = PlayerClass().playerClassifyData.TimerInter / 60;
-    txtAdsVideoDes->SetText(
-        fmt::format("{} {} {}", Translate("removeads_description_2"), minutes, Translate("removeads_minutes")));
+    const auto describe = [this] {
+        const int minutes = PlayerClass().playerClassifyData.TimerInter / 60;
+        txtAdsVideoDes->SetText(
+            fmt::format("{} {} {}", Translate("removeads_description_2"), minutes, Translate("removeads_minutes")));
+    };
+    describe();
+    localization::OnLanguageChanged().Connect(*this, describe);
 }
 
 void RemoveAdsPanel::OnClickWatchAds() {

@@ -81,7 +81,7 @@ PackController& StarterPackStrip::AddCard() {
     EndOfferOnPurchase(seller);
     AddSaleBurst(card.AddChild("Sale").Anchor(anchor::kTopLeft).At(34, -38), SaleText(), 124);
     if (const double left = SecondsLeft(); left > 0) {
-        AddTimeChip(card, DateTime::Now().Stamp() + left).Scaled(0.84f).Anchor(anchor::kTopRight).At(-143, -58);
+        AddTimeChip(card, DateTime::Now().Stamp() + left).Scaled(0.84f).Anchor(anchor::kBottomLeft).At(134, 40);
     }
     return seller;
 }
