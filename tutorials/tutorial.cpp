@@ -5,6 +5,7 @@
 #include "board/grid/inventory_holder.h"
 #include "board/screen/game_play_controller.h"
 #include "bridges/ads_controller.h"
+#include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
@@ -17,11 +18,13 @@
 #include "tutorials/overlay/target_frame.h"
 #include "tutorials/steps/board_buttons.h"
 #include "tutorials/steps/dialog_steps.h"
+#include "tutorials/steps/flow_steps.h"
 #include "widgets/popup.h"
 
 namespace plume {
 namespace {
 
+constexpr float kFadeInSeconds = 0.3f;
 constexpr float kDialogFadeSeconds = 0.15f;
 constexpr float kScreenMargin = 20;
 constexpr float kBannerHeight = 150;
@@ -78,6 +81,16 @@ void Tutorial::OnUpdate() {
     // A step that has switched itself off without entering the next leaves nothing to tap.
     if (IsSwitchingScenes() || (step != nullptr && !step->IsActive())) End();
     StepAside(IsForeignPopupOpen());
+    ClearStageForStory();
+}
+
+void Tutorial::ClearStageForStory() {
+    const Node* step = steps->CurrentState();
+    if (step == nullptr) return;
+    const bool isStory = step->Get<StoryState>() != nullptr || step->Get<ConversationTutorialState>() != nullptr;
+    const UIController* hub = UIController::TryInstance();
+    if (std::exchange(isTellingStory_, isStory) == isStory || hub == nullptr) return;
+    isStory ? hub->HideAllMainMenuUI(true) : hub->ShowAllMainMenuUI(true);
 }
 
 bool Tutorial::IsForeignPopupOpen() const {
@@ -94,6 +107,8 @@ void Tutorial::BeginWhenFree() {
     hasBegun_ = true;
     SilenceHints(true);
     overlay->SetActive(true);
+    node().alpha = 0;
+    tween::Fade(node(), 1, kFadeInSeconds).RealTime();
 }
 
 void Tutorial::StepAside(bool isAside) {

@@ -63,6 +63,8 @@ private:
     bool IsForeignPopupOpen() const;
     void BeginWhenFree();
     void StepAside(bool isAside);
+    /// The restaurant's buttons slide away for story pages and conversations.
+    void ClearStageForStory();
     void PlaceDialog(const Rect* keptClear, bool isDimmed) const;
 
     std::vector<Lifted> lifted_;
@@ -70,6 +72,7 @@ private:
     bool hasBegun_ = false;
     bool isAside_ = false;
     bool isOnTarget_ = false;
+    bool isTellingStory_ = false;
 };
 
 }  // namespace plume

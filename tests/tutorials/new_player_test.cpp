@@ -23,11 +23,15 @@ using testing::IsSupersetOf;
 /// Does what the tutorials point at, and in between plays as simply as one can: serve, merge, tap a producer.
 class NewPlayerTest : public TutorialTest {
 protected:
-    void PlayUntilLevel(int level) {
-        for (int moves = 0; Data().Level() < level; ++moves) {
+    void PlayUntil(const std::function<bool()>& isThere) {
+        for (int moves = 0; !isThere(); ++moves) {
             ASSERT_LT(moves, 8000) << "stuck at level " << Data().Level() << " " << WaitingTutorialStep();
             Move();
         }
+    }
+
+    void PlayUntilLevel(int level) {
+        PlayUntil([level] { return Data().Level() >= level; });
     }
 
     void StartNewGame() {
@@ -158,14 +162,18 @@ TEST_F(NewPlayerShots, EachTutorialOnTheWayToLevelEightComesOnceAndTheReportsInO
     shootsSteps = true;
     StartNewGame();
     ASSERT_NO_FATAL_FAILURE(PlayUntilLevel(8));
+    // The daily orders wait for the visit to the board that follows the cooking lesson.
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([this] { return stepsMet.back() == "tut_daily_clock"; }));
 
     std::vector<std::string> byLevel = tutorialsMet;
-    for (const char* byChance : {"204_4_1", "202_4_5", "tutorialDoubBubble", "tutorialRecharge", "20000000"}) {
+    for (const char* byChance :
+         {"204_4_1", "202_4_5", "tutorialDoubBubble", "tutorialRecharge", "20000000", "FirstBuyEnergy"}) {
         EXPECT_LE(std::erase(byLevel, byChance), 1) << byChance;
     }
-    EXPECT_THAT(byLevel, ElementsAre("10000000", "3_1_3", "Story_2", "11100000", "TutShowOrderInfo",
-                                     "GetItemFromInventoryTutorial", "FakeCustomerTutorial", "ShowCollection",
-                                     "ShopTutorial", "ShowPiggyBank", "ShowDailyMission", "CookingTutorial"));
+    EXPECT_THAT(byLevel,
+                ElementsAre("10000000", "3_1_3", "Story_2", "11100000", "TutShowOrderInfo",
+                            "GetItemFromInventoryTutorial", "FakeCustomerTutorial", "ShowCollection", "ShopTutorial",
+                            "ShowPiggyBank", "ShowDailyMission", "CookingTutorial", "tut_dailyTask_2"));
     EXPECT_THAT(stepsMet, IsSupersetOf({"tut_welcome_play", "tut_merge_level_up", "tut_renovated_play",
                                         "tut_order_chain", "tut_basket_close", "tut_builder_level_up", "tut_shop_close",
                                         "tut_piggy_close", "tut_missions_chests", "tut_cook_done"}));

@@ -130,6 +130,17 @@ TEST_F(NoTrapTest, TwoBubblesAreExplainedOnce) {
     EXPECT_EQ(Data().CountItem("209_4_1"), 1);
 }
 
+TEST_F(NoTrapTest, ALessonWhoseSubjectHasGoneWhileItWaitedIsDropped) {
+    PlayWithDue("Merge", 4, {"204_4_1", "FirstBuyEnergy"}, [](GameData& data) { SetBoard(data, {{"0_0", "1_2_4"}}); });
+    SpawnAt("4_3", "204_4_1");
+    TopBarController::OnClickEnergyBtn();
+    Wait(1);
+    Tap("OnHide");
+    FollowToEnd();
+    EXPECT_THAT(stepsMet, ElementsAre("tut_coin"));
+    ExpectScreenReleased();
+}
+
 TEST_F(NoTrapTest, TwoTutorialsOfOneLoadAreBothRecordedAndPlayInTurn) {
     PlayWithDue("Decoration", 6, {"ShowPiggyBank", "ShowCollection"}, [](GameData&) {
         prefs::SetInt("CanShowPiggyBank", 1);

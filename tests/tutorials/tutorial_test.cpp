@@ -68,6 +68,9 @@ void TutorialTest::LookAtStep(const std::string& step) {
         const Rect target = frame->target()->CanvasRect();
         EXPECT_LT(Distance(frame->node().CanvasPosition(), target.Centre()), 1) << step;
         EXPECT_TRUE(IsOnScreen(target)) << step;
+        if (const ScrollView* list = frame->target()->GetInParents<ScrollView>()) {
+            EXPECT_TRUE(list->node().CanvasRect().Contains(target.Centre())) << step;
+        }
         EXPECT_FALSE(dialog.Overlaps(frame->node().CanvasRect())) << step;
     }
     if (!shootsSteps) return;

@@ -13,7 +13,7 @@ constexpr Vec2 kPortraitSize{420, 520};
 constexpr float kSoloPortraitScale = 0.62f;
 constexpr Vec2 kConversationCardSize{1020, 300};
 constexpr float kListenerScale = 0.92f;
-constexpr Color kListenerShade = Color::Hex(0x8A7868);
+constexpr Color kListenerShade = Color::Hex(0xB2B0BE);
 
 /// Gives the presenter its panel, which springs up and sinks away, and returns that.
 Node& AddPanel(DialogPresenter& presenter, int type) {

@@ -1,5 +1,6 @@
 #include "tutorials/overlay/overlay_layout.h"
 
+#include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/core/state_machine.h"
@@ -84,7 +85,12 @@ DragHand& AddDragHand(Node& step) {
 
 VertexRevealAnimation& AddStoryPage(Node& step, std::string_view picture, const std::string& key) {
     ui::AddFill(step, kStoryPaper);
-    Node& page = step.AddChild("Page").At(0, 60);
+    Node& page = step.AddChild("Page");
+    auto& turning = page.Add<Animator>();
+    turning.onRealTime = true;
+    turning.defaultState = "Appear";
+    turning.AddState("Appear", {.length = 0.4f,
+                                .pose = [&page](float t) { page.At(0, -40 * (1 - Eased(Ease::Out, t))).alpha = t; }});
     ui::AddShine(page, 1700, kWhite).At(0, 260);
     Node& mount = ui::AddImage(page, "panel").Sized(1000, 800).At(0, 260);
     ui::AddImage(mount, picture).At(0, 4);
@@ -93,7 +99,7 @@ VertexRevealAnimation& AddStoryPage(Node& step, std::string_view picture, const 
     const auto text = ui::AddLabel(page, Localized(key), ui::kBody.Size(56), {900, 380}).At(0, -380);
     auto& reveal = text.node().Add<VertexRevealAnimation>();
     reveal.FadeSpeed = kStoryRevealSpeed;
-    Node& prompt = ui::AddLabel(page, Localized("tut_tap_to_continue"), ui::kNote.Size(40), {800, 60}).At(0, -740);
+    Node& prompt = ui::AddLabel(page, Localized("tut_tap_to_continue"), ui::kNote.Size(40), {800, 60}).At(0, -700);
     tween::Fade(prompt, 0.4f, 0.8f).Eased(Ease::InOutSine).Yoyo().RealTime();
     return reveal;
 }
@@ -104,7 +110,7 @@ BtnSkipController& AddSkipButton(Node& step) {
     const auto button = ui::AddButton(safeArea, "OnBtnSkipClick",
                                       {.hue = ui::Hue::Cream, .text = Localized("tut_skip"), .size = {250, 110}})
                             .Anchor(anchor::kTopRight)
-                            .At(-160, -230);
+                            .At(-160, -212);
     auto& skip = button.node().Add<BtnSkipController>();
     button.OnClick(skip, &BtnSkipController::OnBtnSkipClick);
     return skip;

@@ -1,6 +1,7 @@
 #include "tutorials/overlay/target_frame.h"
 
 #include "board/grid/item_holder.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/core/clock.h"
 #include "engine/core/screen.h"
 #include "tutorials/tutorial.h"
@@ -19,7 +20,17 @@ constexpr Vec2 kTipOffset{0.2f, -0.22f};
 bool IsInView(const Node* node) {
     if (node == nullptr || !node->IsActiveInScene() || node->IsDoomedInScene()) return false;
     const Rect bounds = node->CanvasRect();
+    for (const Node* above = node->Parent(); above != nullptr; above = above->Parent()) {
+        if (above->clipsChildren && !above->CanvasRect().Contains(bounds.Centre())) return false;
+    }
     return bounds.Size().x > 0 && screen::Canvas().Contains(bounds.Centre());
+}
+
+void ScrollIntoView(const Node& target) {
+    ScrollView* list = target.GetInParents<ScrollView>();
+    if (list == nullptr || !list->IsRunning() || !target.IsInside(list->Content())) return;
+    const Rect bounds = target.CanvasRect();
+    if (bounds.Intersection(list->node().CanvasRect()) != bounds) list->Reveal(target);
 }
 
 }  // namespace
@@ -41,6 +52,7 @@ void TargetFrame::Follow(Node& followed) {
 
 void TargetFrame::OnLateUpdate() {
     const Node* found = target ? target() : nullptr;
+    if (found != nullptr) ScrollIntoView(*found);
     const bool isFound = IsInView(found);
     pieces->SetActive(isFound);
     if (isFound) Cover(*found);

@@ -6,7 +6,6 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/data/item_id.h"
 #include "restaurant/daily_tasks/dailytask_ui_controller.h"
-#include "restaurant/orders/new_task_ui_controller.h"
 #include "shop/supplies/daily_offer_element.h"
 #include "tutorials/catalogue.h"
 #include "tutorials/dialog/portraits.h"
@@ -22,14 +21,6 @@ namespace {
 
 using namespace portrait;
 using namespace target;
-
-/// Scrolls the orders strip to the first daily card.
-class RevealDailyCard : public Component {
-    void OnStart() override {
-        constexpr float kGap = 50;
-        if (const auto* card = FindByType<DailytaskUIController>()) card->strip->FocusOnItem(&card->node(), kGap);
-    }
-};
 
 /// The reward queue, while that item is the next in it.
 Target Queued(std::string id) {
@@ -90,7 +81,7 @@ void Cooking(Script& script) {
 }
 
 void DailyOrders(Script& script) {
-    script.Wait(0.8f).With<RevealDailyCard>();
+    script.Wait(0.4f);
     script.Show(kChef, "tut_daily_card", Of<DailytaskUIController>());
     script.Show(kChef, "tut_daily_clock",
                 Either(PartOf(&DailytaskUIController::Clock), Named("OnBtnFinishClick", Of<DailytaskUIController>())));
@@ -144,15 +135,16 @@ void Bubble(Script& script) {
 }
 
 void Recharge(Script& script) {
+    const Target button = Free(&InfoDetailController::btnRechargeOrSpeedUp, &InfoDetailController::Cost);
+    script.Needs(button);
     script.Show(kWorriedChef, "tut_recharge_empty").With<TapHereTutorial>(TapHereTutorial::kShownItem);
-    script
-        .Ask(kGrandma, "tut_recharge_free",
-             Free(&InfoDetailController::btnRechargeOrSpeedUp, &InfoDetailController::Cost))
+    script.Ask(kGrandma, "tut_recharge_free", button)
         .With<RechargeTutorial>()
         .Calls(&RechargeTutorial::OnClickBtnRecharge);
 }
 
 void FirstEnergy(Script& script) {
+    script.Needs(Named("OnBtngemClick"));
     script.Explains({"BuyEnergyController"});
     script.Say(kGrandma, "tut_energy_empty").Undimmed().With<RechargeTutorial>();
     script.Ask(kHappyGrandma, "tut_energy_free", Named("OnBtngemClick"))

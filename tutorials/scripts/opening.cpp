@@ -65,7 +65,7 @@ void FirstMerges(Script& script) {
 
 void FirstRenovation(Script& script) {
     script.Wait(2.6f);
-    script.Say(kBuilder, "tut_renovated_counter").Undimmed();
+    script.Show(kBuilder, "tut_renovated_counter", Named("Skin1")).Undimmed();
     script.Ask(kBuilder, "tut_renovated_keep", Named("OnClickApplyBtn")).Presses();
     script.Wait(0.6f);
     script.Page("story_3", "tut_renovated_guests");

@@ -72,6 +72,7 @@ void Missions(Script& script) {
 }
 
 void FirstOrderDetail(Script& script) {
+    script.Needs(Of<TaskDetailPanel>());
     script.Explains({"TaskDetailPanel"});
     script.Say(kChef, "tut_task_needs").Undimmed();
     script.Ask(kChef, "tut_task_go", Either(PartOf(&TaskDetailPanel::claimBtn), PartOf(&TaskDetailPanel::playBtn)))
@@ -79,6 +80,7 @@ void FirstOrderDetail(Script& script) {
 }
 
 void ServeFromList(Script& script) {
+    script.Needs(&ListedOrderFinish);
     script.Explains({"TaskPanelController", "TaskDetailPanel"});
     script.Ask(kHappyChef, "tut_task_finish", &ListedOrderFinish)
         .With<TaskPanelTutorial>(kListedOrder)

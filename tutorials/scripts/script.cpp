@@ -65,6 +65,13 @@ void Script::Explains(std::vector<std::string> popups) const {
     tutorial_.ownPopups = std::move(popups);
 }
 
+void Script::Needs(Target subject) const {
+    tutorial_.isStillDue = [subject = std::move(subject)] {
+        const Node* found = subject();
+        return found != nullptr && found->IsActiveInScene();
+    };
+}
+
 Node& Script::AddStep(std::string name) const {
     Node& step = tutorial_.steps->AddState(std::move(name));
     step.Add<DimsScreen>();

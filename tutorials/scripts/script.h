@@ -64,6 +64,8 @@ public:
     Tutorial& tutorial() const { return tutorial_; }
     /// The pop-ups that the tutorial explains. It steps aside for any other.
     void Explains(std::vector<std::string> popups) const;
+    /// The tutorial is dropped if this has gone by the time its turn comes.
+    void Needs(Target subject) const;
 
     // A tap anywhere ends these.
 
