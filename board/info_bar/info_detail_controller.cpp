@@ -64,7 +64,10 @@ void InfoDetailController::OnCreate() {
                               [this](const ItemPtr& item) { CheckResetWhenDestroyItemFinishTask(item->InstanceID); });
     // Its texts are put together from several keys, so they cannot follow the language by themselves.
     localization::OnLanguageChanged().Connect(*this, [this] {
-        if (iid && Info->IsActive()) ResetData();
+        if (!iid || !Info->IsActive()) return;
+        const bool wasFree = isDoingTut && btnRechargeOrSpeedUp->IsActive() && Cost == 0;
+        ResetData();
+        if (wasFree) ShowSpeedUpPrice(0);
     });
     ResetData();
 }

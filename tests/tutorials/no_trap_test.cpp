@@ -5,7 +5,6 @@
 #include "board/grid/i_holder.h"
 #include "board/screen/game_play_controller.h"
 #include "engine/core/clock.h"
-#include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/scenes/scene_controller.h"
