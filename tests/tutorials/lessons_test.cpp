@@ -2,17 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "board/screen/game_play_controller.h"
 #include "engine/platform/assets.h"
-#include "engine/platform/preferences.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/ui/tutorial_starter.h"
-#include "minigames/mini_game_controller.h"
-#include "restaurant/state/decoration_data_controller.h"
 #include "tests/support/game/board.h"
-#include "tests/support/game/restaurant.h"
 #include "tests/support/game/restaurant_test.h"
 #include "tests/tutorials/tutorial_test.h"
+#include "tutorials/steps/board_buttons.h"
 #include "tutorials/tutorial.h"
 
 namespace plume {
@@ -165,6 +161,20 @@ TEST_P(LessonShots, IsPlayedToItsEnd) {
     if (needsRow) {
         EXPECT_THAT(TakeDefects(), testing::Each(testing::StartsWith("missing")));
     }
+}
+
+TEST_F(TutorialTest, TheButtonsThatNoScriptUsesYetWork) {
+    PlayWithDue("Merge", 4, {"16100000"}, [](GameData& data) {
+        SetBoard(data, {{"4_3", "2_1_2", ITEM_STATUS::DOUBLE_BUBBLE}});
+    });
+    Tap("4_3");
+    ItemInformationTutorial::OnClickBreakBubble();
+    EXPECT_EQ(ItemAt("4_3")->ITEM_STATUS, ITEM_STATUS::NONE);
+    EXPECT_TRUE(Data().IsDoneTutorial("16100000"));
+
+    MergeGamePlayTutorial::OnClickTaskBtn();
+    Wait(0.5);
+    EXPECT_TRUE(Sees("TaskPanelController"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Planted, LessonShots, testing::ValuesIn(Lessons()),

@@ -87,8 +87,8 @@ void SetCharacterTargetTutorial::OnStart() {
 
 void CharacterVirtualCameraAssign::OnStart() {
     const auto* chef = FindByType<CharacterAI>();
-    if (chef != nullptr) camera_ = FindByType<Camera>();
-    if (camera_) followedBefore_ = std::exchange(camera_->follow, chef->node());
+    camera_ = FindByType<Camera>();
+    if (chef != nullptr && camera_) followedBefore_ = std::exchange(camera_->follow, chef->node());
 }
 
 void CharacterVirtualCameraAssign::OnDisable() {
