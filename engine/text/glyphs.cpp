@@ -75,6 +75,8 @@ struct Fonts {
 
 /// The fallback is a thin face; a hairline of outline brings it close to the weight of the main one.
 constexpr float kFallbackThickening = 0.022f;
+/// Rendered smaller, that hairline would round to nothing.
+constexpr int kSmallestFallbackSize = 28;
 
 struct Page {
     Page() { AddSolid(); }
@@ -135,6 +137,9 @@ std::pair<Bitmap, Vec2> Ink(const Bitmap& drawn) {
 std::optional<Glyph> Render(FontWeight weight, char32_t character, int size, int outline) {
     Font& font = Shared<Fonts>().For(weight, character);
     if (&font == &Shared<Fonts>().fallback) {
+        const int enlarged = std::max(size, kSmallestFallbackSize);
+        outline = outline * enlarged / size;
+        size = enlarged;
         outline += static_cast<int>(std::lround(kFallbackThickening * static_cast<float>(size)));
     }
     int minX = 0;
