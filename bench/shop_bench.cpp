@@ -12,9 +12,9 @@ namespace {
 constexpr int kOpenings = 9;
 constexpr int kFramesOfSwipe = 50;
 
-double OpeningMilliseconds(Driver& driver) {
+double OpeningMilliseconds(Driver& driver, std::string_view tab = kItemsShop) {
     // The panel starts, and its cells are laid out and drawn, in the frame that builds it.
-    const FrameCost cost = MeasureFrames(driver, 1, [](int) { OpenShop(kItemsShop); });
+    const FrameCost cost = MeasureFrames(driver, 1, [tab](int) { OpenShop(tab); });
     driver.Wait(1);
     FindByType<ShopPanelController>()->node().Destroy();
     driver.Frames(2);
@@ -41,6 +41,7 @@ void Shop() {
     MeasureFrames(driver, 5);
 
     AtMost("shop: the frame that first opens it", OpeningMilliseconds(driver), 17, "ms");
+    AtMost("shop: the frame that first opens its gems", OpeningMilliseconds(driver, kGemsShop), 17, "ms");
     AtMost("shop: the frame that opens it again", Median(kOpenings, [&] { return OpeningMilliseconds(driver); }), 17,
            "ms");
 

@@ -21,7 +21,7 @@ bool DailyOfferController::IsDailyOfferPackActive() {
 }
 
 void DailyOfferController::OnCreate() {
-    node().SetActive(offer::AreRegularButtonsDue() && IsAnyPackLeft());
+    node().SetActive(offer::IsRegularButtonDue(IsOnTopBar) && IsAnyPackLeft());
 }
 
 void DailyOfferController::OnClick(Action callbackWhenClose) const {

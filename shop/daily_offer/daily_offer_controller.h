@@ -14,6 +14,8 @@ public:
     /// From level 6, while one of today's packs is left.
     static bool IsDailyOfferPackActive();
 
+    /// The board's copy, which would be one too many in the restaurant.
+    bool IsOnTopBar = false;
     Template dailyOfferPanel{"DailyOfferPanelController"};
 
     void OnClick(Action callbackWhenClose = {}) const;

@@ -11,6 +11,17 @@ constexpr float kHeaderHeight = 90;
 constexpr float kCardGap = 12;
 constexpr float kCardPadding = 22;
 constexpr std::array kPoolCards{"offer_card_blue", "offer_card_orange", "offer_card_purple"};
+constexpr float kScaleAtEnds = 0.8f;
+
+BoxElement& MakeCell(Node& card) {
+    auto& cell = card.Add<BoxElement>();
+    cell.button = card.Add<Button>();
+    const auto shrinkTowardEnds = [&cell](float /*t*/) {
+        cell.node().Scaled(Lerp(1, kScaleAtEnds, std::abs(2 * cell.currentPosition - 1)));
+    };
+    cell.animator = card.Add<Animator>().AddState(BoxElement::kScrollState, {.pose = shrinkTowardEnds});
+    return cell;
+}
 
 }  // namespace
 
@@ -24,7 +35,7 @@ Node& StarterPackController::Build(Node& parent, float width) {
     return root;
 }
 
-void StarterPackController::AddCard(const Pack& pack, int pool) const {
+BoxElement& StarterPackController::AddCard(const Pack& pack, int pool) const {
     const float width = (node().size.x + kCardGap) / DailyDraw::kPools - kCardGap;
     const float room = width - 2 * kCardPadding;
     Node& card = ui::AddImage(*cards, kPoolCards.at(pool)).Named(pack.PackName).Sized(width, kHeight - kHeaderHeight);
@@ -36,6 +47,7 @@ void StarterPackController::AddCard(const Pack& pack, int pool) const {
     }
     PackController& seller = *AddPackButton(card, pack.PackName, {room, 120}).Anchor(anchor::kBottom).At(0, 90);
     seller.onPurchased.Connect(seller, [&seller] { seller.StartRoutine(PackController::StarterPackUpDate()); });
+    return MakeCell(card);
 }
 
 Node& DailyOfferIcon::Build(Node& parent) {

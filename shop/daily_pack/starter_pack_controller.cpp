@@ -25,14 +25,20 @@ void StarterPackController::PackUpdate() {
 
 void StarterPackController::Init() {
     refreshesAt_ = offer::NextNoonOrMidnight();
+    for (const Ref<BoxElement>& cell : std::exchange(packsActive, {})) cell->SetVisible(false);
     cards->DestroyChildren();
     int pool = 0;
     for (const PackStaterData draw = kDraw.Todays(); const KeyValue& drawn : draw.Pack) {
         const std::optional<Pack> pack = IAPPackHelper::GetPackOnSale(drawn.Key);
-        if (pack && drawn.Value == PackStaterData::kOnOffer) AddCard(*pack, pool);
+        if (pack && drawn.Value == PackStaterData::kOnOffer) {
+            BoxElement& cell = AddCard(*pack, pool);
+            cell.Index = static_cast<int>(packsActive.size());
+            cell.SetupContext(Context);
+            packsActive.emplace_back(cell);
+        }
         pool = (pool + 1) % DailyDraw::kPools;
     }
-    if (cards->Children().empty()) node().SetActive(false);
+    if (packsActive.empty()) node().SetActive(false);
 }
 
 }  // namespace plume

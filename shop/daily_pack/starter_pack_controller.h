@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/node.h"
+#include "shop/daily_pack/box_element.h"
 #include "shop/daily_pack/daily_draw.h"
 
 namespace plume {
@@ -19,6 +20,8 @@ public:
 
     Ref<Node> cards;
     Ref<Label> countdownText;
+    std::vector<Ref<BoxElement>> packsActive;
+    std::shared_ptr<plume::Context> Context = std::make_shared<plume::Context>();
 
     /// Refreshes the strip, and tells the daily pack button to do the same.
     void PackUpdate();
@@ -29,7 +32,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void Init();
-    void AddCard(const Pack& pack, int pool) const;
+    BoxElement& AddCard(const Pack& pack, int pool) const;
 
     double refreshesAt_ = 0;
 };

@@ -55,8 +55,8 @@ PackPopup FillPackPopup(ui::Popup& popup, std::string_view packName, std::string
 Node& BuildBoardOffers(Node& parent) {
     Node& tray = ui::AddRow(parent, {.gap = 26, .padding = 16, .fitsContent = true}).Named("Offers").Sized(0, 130);
     StarterPackIcon::Build(tray).Get<StarterPackIcon>()->isInMergePlay = true;
-    PiggyBankController::Build(tray);
-    DailyOfferController::Build(tray);
+    PiggyBankController::Build(tray).Get<PiggyBankController>()->IsOnTopBar = true;
+    DailyOfferController::Build(tray).Get<DailyOfferController>()->IsOnTopBar = true;
     DailyOfferIcon::Build(tray).Get<DailyOfferIcon>()->isInGameMerge = true;
     return tray;
 }

@@ -41,7 +41,8 @@ bool YieldsToAnyLesson() {
     return AreLessonsFirst() && MainMenuState::ShowFirstDueTutorial();
 }
 
-bool AreRegularButtonsDue() {
+bool IsRegularButtonDue(bool isOnTopBar) {
+    if (isOnTopBar && scenes::ActiveName() == "Decoration") return false;
     const int levelsToGo = kRegularOffersLevel - Data().Level();
     return levelsToGo <= 0 || (levelsToGo == 1 && Data().GetGameData().CurrentTasks.empty());
 }

@@ -21,7 +21,8 @@ bool YieldsToAnyLesson();
 /// The piggy bank and the daily offers come with this level.
 inline constexpr int kRegularOffersLevel = 6;
 /// Their buttons are there already when the level before has no orders left, since the level-up is about to happen.
-bool AreRegularButtonsDue();
+/// The restaurant has buttons of its own, and shows none on the top bar.
+bool IsRegularButtonDue(bool isOnTopBar);
 
 /// The pack on sale under that name, unless it has fewer entries than its view shows.
 std::optional<Pack> PackWith(std::string_view packName, size_t entries);

@@ -77,6 +77,8 @@ void ShopPanelController::OnTabClick(int ID) const {
 }
 
 void ShopPanelController::SetUpDailySupplies() const {
+    for (size_t group = 0; group < bundlePacks.size(); ++group) bundlePacks[group]->SetActive(group == 0);
+
     const int level = Data().Level();
     DailySupplies0->SetActive(level < kSecondSuppliesLevel);
     DailySupplies1->SetActive(level >= kSecondSuppliesLevel && level < kThirdSuppliesLevel);

@@ -22,6 +22,8 @@ public:
     std::array<Ref<Node>, 3> shopElements;
     Ref<ui::Tabs> tabs;
     Ref<ScrollView> gemScroll;
+    /// Groups of bundles. The first is on sale at every level.
+    std::array<Ref<Node>, 3> bundlePacks;
     /// The daily pack strip.
     Ref<Node> starterPack;
     /// The daily supplies of the early, middle and late levels.

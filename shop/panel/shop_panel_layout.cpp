@@ -20,6 +20,7 @@ constexpr float kRoomBelow = 16;
 /// Right over the top bar's counters, so that whatever flies to those lands on these.
 constexpr float kCountersY = kRoomAbove - 81;
 constexpr float kTabsHeight = 110;
+constexpr float kListGap = 14;
 
 constexpr int kGemPacks = 6;
 constexpr std::array kBundleSizes{"S", "M", "L"};
@@ -75,7 +76,8 @@ void AddTabs(ShopPanelController& shop) {
 }
 
 ScrollView& AddSection(ShopPanelController& shop, ShopPanelController::Section section, std::string_view name) {
-    const auto list = ui::AddScrollList(*shop.popup->body, Axis::Vertical, 14, 18).Named(std::string(name)).Hidden();
+    const auto list =
+        ui::AddScrollList(*shop.popup->body, Axis::Vertical, kListGap, 18).Named(std::string(name)).Hidden();
     shop.shopElements.at(section) = list.Stretch({0, kTabsHeight + 14, 0, -20});
     return *list;
 }
@@ -87,11 +89,14 @@ void AddPricedCard(Node& shelf, const std::string& packName, std::string_view pi
     AddPackButton(card.node, packName, kCardButton).At(kCardButtonPlace);
 }
 
-void AddBundles(Node& list) {
+void AddBundles(ShopPanelController& shop, Node& list) {
     AddHeading(list, Localized("txt_shop_bundles"));
+    for (Ref<Node>& group : shop.bundlePacks) {
+        group = ui::AddColumn(list, {.gap = kListGap, .fitsContent = true}).Named("BundlePacks").Sized(kShelfWidth, 0);
+    }
     for (size_t i = 0; i < kBundleSizes.size(); ++i) {
-        const PackController* seller =
-            AddPackBanner(list, fmt::format("bundle{}", i + 1), fmt::format("shop_bundle_{}", i + 1), "", kShelfWidth);
+        const PackController* seller = AddPackBanner(*shop.bundlePacks.front(), fmt::format("bundle{}", i + 1),
+                                                     fmt::format("shop_bundle_{}", i + 1), "", kShelfWidth);
         if (seller == nullptr) continue;
         auto& caption = seller->node().Parent()->Find("Title")->Add<DetailsShopLocalize>();
         caption.nameLocalize = "txt_shop_bundle";
@@ -108,7 +113,7 @@ void AddGemSection(ShopPanelController& shop) {
     for (int size = 1; size <= kGemPacks; ++size)
         AddPricedCard(shelf, fmt::format("gempack{}", size), fmt::format("shop_gems_{}", size));
     shop.starterPack = StarterPackController::Build(list, kShelfWidth);
-    AddBundles(list);
+    AddBundles(shop, list);
 }
 
 void AddCoinSection(ShopPanelController& shop) {

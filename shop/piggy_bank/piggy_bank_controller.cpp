@@ -22,7 +22,7 @@ bool PiggyBankController::CheckActivePanel() {
 
 void PiggyBankController::Refresh() const {
     const std::optional<PiggyBank> piggy = PiggyBank::Current();
-    node().SetActive(piggy && offer::AreRegularButtonsDue());
+    node().SetActive(piggy && offer::IsRegularButtonDue(IsOnTopBar));
     if (!piggy) return;
     picture->SetSprite(piggy->Picture());
     imgProcess->SetShare(piggy->Share());

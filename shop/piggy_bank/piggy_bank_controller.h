@@ -22,6 +22,8 @@ public:
     /// It is full, and has not shown for five minutes.
     static bool CheckActivePanel();
 
+    /// The board's copy, which would be one too many in the restaurant.
+    bool IsOnTopBar = false;
     Template piggyBankPanel{"PiggyBankPanelController"};
     Ref<Image> picture;
     Ref<ui::ProgressBar> imgProcess;

@@ -85,7 +85,8 @@ Node& RelaxCornerController::Build(Node& parent) {
     AddLadder(body, corner);
 
     constexpr float kButtonY = -188;
-    const auto video = AddVideoButton(body, "ClickWatchAd", relax_ladder::kAdsName, Localized("txt_watch"), {460, 140});
+    const auto video = AddVideoButton(body, "ClickWatchAd", relax_ladder::kAdsName, "Watch", {460, 140});
+    video.offer->report = RewardedButton::Report::None;
     video.watch.OnClick(corner, &RelaxCornerController::ClickWatchAd);
     corner.watchAdsBtn = video.offer.At(0, kButtonY);
     corner.comebackLateMessage = ui::AddLabel(body, Localized("txt_relax_done"), ui::kHeading.Size(44), {820, 130})

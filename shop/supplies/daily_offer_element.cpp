@@ -38,7 +38,7 @@ void DailyOfferElement::ShowClaimButton() const {
     claimBtn->SetActive(canClaim);
     disableBtn->SetActive(!canClaim);
     if (canClaim && gemBtn) gemBtn->SetActive(false);
-    countDownText->SetText(StockText(isActive ? 1 : 0));
+    countDownText->SetText(isActive ? "1 Left" : "0 Left");
 }
 
 void DailyOfferElement::Claim(const std::string& adsName, const std::string& itemId) {

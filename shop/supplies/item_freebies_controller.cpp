@@ -4,6 +4,7 @@
 #include "bridges/ads_controller.h"
 #include "bridges/firebase_service_controller.h"
 #include "engine/animation/tween.h"
+#include "engine/data/lists.h"
 #include "engine/platform/preferences.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/resource_helper.h"
@@ -17,6 +18,11 @@
 #include "widgets/indicators.h"
 
 namespace plume {
+namespace {
+
+constexpr double kSecondsPastCooldown = 1.25;
+
+}  // namespace
 
 void ItemFreebiesElement::Init(const ShopItemConfig& row) {
     itemData = row;
@@ -44,13 +50,17 @@ void ItemFreebiesElement::SetUpData() const {
 
 void ItemFreebiesElement::OnClickPurchaseBtn() const {
     const int price = GemPriceOf(itemData).value();
-    if (Stock(slot, itemData) == 0 || !CheckFunds(Currency::Gem, price)) return;
-    Spend(Currency::Gem, price, "spend_item_buy", "gem_spend_item_buy");
-    Firebase().LogItemBuyShop(itemData.ID);
-    Firebase().LogEvent("buy_item_gem", {{"source", itemData.ID}});
-    DailyMissions().OnAddDailyMissionsDataValue(mission::kBuyShopItem, 1);
-    ShowReward(slot, itemData);
-    SetUpData();
+    if (Stock(slot, itemData) == 0) return;
+    if (CheckFunds(Currency::Gem, price)) {
+        Spend(Currency::Gem, price, "spend_item_buy", "gem_spend_item_buy");
+        Firebase().LogItemBuyShop(itemData.ID);
+        Firebase().LogEvent("buy_item_gem", {{"source", itemData.ID}});
+        DailyMissions().OnAddDailyMissionsDataValue(mission::kBuyShopItem, 1);
+        ShowReward(slot, itemData);
+        SetUpData();
+    } else {
+        Data().SaveData();
+    }
     Bus().Send(LarkMessageType::OnDataChange);
 }
 
@@ -78,6 +88,15 @@ void ItemFreebiesElement::ResetAdsCoolDown() const {
     Ads().ResetAdsCoolDown(adsName);
 }
 
+bool ItemFreebiesController::IsActiveTypeItemsContainsType_ID(const std::vector<int>& list, int type) {
+    return Contains(list, type);
+}
+
+bool ItemFreebiesController::IsActiveTypeItemsContains_ID(const std::vector<ShopItemConfig>& list,
+                                                          const std::string& id) {
+    return FindBy(list, &ShopItemConfig::ID, id) != nullptr;
+}
+
 void ItemFreebiesController::OnStart() {
     GenerateItems();
     ui::MakeCountdown(*clockTimeCountdownText, [this] { return listEndsAt_ - Time().LocalNow(); });
@@ -96,6 +115,7 @@ void ItemFreebiesController::GenerateItems() {
 }
 
 void ItemFreebiesController::SetUpData() const {
+    video->Refresh();
     refreshQuotaLeft->SetText(VideosLeftText(adsName));
 }
 
@@ -108,8 +128,9 @@ void ItemFreebiesController::OnClickRefreshItemList() {
 }
 
 void ItemFreebiesController::ClickWatchAd() {
-    const auto pay = [list = Ref(*this)] {
+    const auto pay = [list = Ref(*this), videoSlot = itemElements.front()->adsName] {
         if (list) return list->RefreshItemList();
+        Ads().ResetAdsCoolDown(videoSlot);
         DiscardSaleList();
         prefs::Save();
     };
@@ -123,6 +144,19 @@ void ItemFreebiesController::RefreshItemList() {
     SetUpData();
     ShopPanelController::NotePurchase();
     for (const Ref<ItemFreebiesElement>& element : itemElements) tween::PunchScale(element->node(), 0.08f, 0.4f, 1);
+}
+
+Routine ItemFreebiesController::ClockTimeCountdown() {
+    listEndsAt_ = NextSaleListStamp();
+    while (Time().LocalNow() < listEndsAt_) co_await RealSeconds(1);
+    Ads().ResetAdsCoolDown(adsName);
+    RefreshItemList();
+}
+
+Routine ItemFreebiesController::AdsCountDown() const {
+    while (Ads().GetAdsCooldownSecond(adsName) > 0) co_await RealSeconds(1);
+    co_await Seconds(kSecondsPastCooldown);
+    SetUpData();
 }
 
 }  // namespace plume

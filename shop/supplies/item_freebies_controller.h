@@ -42,6 +42,8 @@ public:
     static constexpr int kRefreshPrice = 20;
 
     static void Build(Node& list);
+    static bool IsActiveTypeItemsContainsType_ID(const std::vector<int>& list, int type);
+    static bool IsActiveTypeItemsContains_ID(const std::vector<ShopItemConfig>& list, const std::string& id);
 
     std::vector<Ref<ItemFreebiesElement>> itemElements;
     std::string adsName = "Ad_ShopRefresh";
@@ -54,6 +56,10 @@ public:
     void OnClickRefreshItemList();
     void ClickWatchAd();
     void RefreshItemList();
+    /// Draws the list again when its clock runs out. Unless this is started, an open shop keeps what it shows.
+    Routine ClockTimeCountdown();
+    /// Brings the refresh button up to date shortly after its cooldown.
+    Routine AdsCountDown() const;
 
 private:
     void OnStart() override;

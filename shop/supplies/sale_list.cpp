@@ -8,6 +8,7 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/data/tool_helper.h"
 #include "restaurant/state/daily_tasks_manager.h"
+#include "shop/supplies/item_freebies_controller.h"
 
 namespace plume {
 namespace {
@@ -52,17 +53,24 @@ SaleList Draw() {
     if (forGems.empty()) return list;
 
     list[1] = Pick(needed, forGems);
-    const auto isAnother = [&list](const auto& row) { return row.ID != list[1]->ID; };
+    const auto isAnother = [taken = Rows{*list[1]}](const auto& row) {
+        return !ItemFreebiesController::IsActiveTypeItemsContains_ID(taken, row.ID);
+    };
     list[2] = Pick(Those(needed, isAnother), Those(forGems, isAnother));
 
-    const auto repeatsType = [&list](const ShopItemConfig& row) {
-        return std::ranges::any_of(list, [&row](const auto& slot) { return slot && slot->Type_ID == row.Type_ID; });
+    std::vector<int> types;
+    for (const auto& row : list) {
+        if (row) types.push_back(row->Type_ID);
+    }
+    const auto repeatsType = [&types](const ShopItemConfig& row) {
+        return ItemFreebiesController::IsActiveTypeItemsContainsType_ID(types, row.Type_ID);
     };
     int redraws = 0;
     for (int slot = kFirstPlainSlot; slot < pref_key::kSaleSlots; ++slot) {
         const ShopItemConfig* row = &random::Pick(forGems);
         for (; redraws < kMostRedraws && repeatsType(*row); ++redraws) row = &random::Pick(forGems);
         list.at(slot) = *row;
+        types.push_back(row->Type_ID);
     }
     return list;
 }

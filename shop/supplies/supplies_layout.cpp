@@ -44,6 +44,8 @@ void AddRefreshRow(Node& list, ItemFreebiesController& sale) {
     ui::AddLabel(row, Localized("txt_shop_refresh"), ui::kHeading.Size(36), {240, 110}).At(-236, 0);
     const auto video = AddShopVideoButton(row, sale.adsName);
     sale.video = video.offer.At(36, -6);
+    // With no video to be had, the row offers only gems.
+    sale.video->unavailable = nullptr;
     video.watch.OnClick(sale, &ItemFreebiesController::ClickWatchAd);
     sale.refreshQuotaLeft = AddStockChip(video.watch).At(0, 62)->label;
     AddCardButton(row, "OnClickRefreshItemList", Hue::Green, ItemFreebiesController::kRefreshPrice, "icon_Gem")
