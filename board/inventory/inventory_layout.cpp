@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board/inventory/inventory_item_controller.h"
+#include "board/inventory/inventory_line_controller.h"
 #include "board/inventory/inventory_panel_controller.h"
 #include "board/items/effect_item_controller.h"
 #include "foundation/ui/items/display_item.h"
@@ -11,7 +12,7 @@ namespace plume {
 namespace {
 
 constexpr float kCell = InventoryItemController::kSize;
-constexpr int kColumns = 5;
+constexpr int kColumns = InventoryLineController::kCells;
 constexpr float kGap = 14;
 constexpr float kGridPadding = 16;
 /// The half row shows that there are more.
@@ -59,13 +60,21 @@ InventoryItemIAPSlotController& InventoryItemIAPSlotController::Spawn(Node& pare
     return slot;
 }
 
-void InventoryPanelController::AddEmptyCell() const {
-    ui::AddImage(*TaskContent, "inset").Named("EmptySlot").Sized(kCell);
+InventoryLineController& InventoryLineController::Spawn(Node& parent, int row) {
+    Node& cells = ui::AddGrid(parent, {.columns = kColumns, .cell = Uniform(kCell), .gap = Uniform(kGap)});
+    auto& line = cells.Sized(kColumns * (kCell + kGap) - kGap, kCell).Add<InventoryLineController>();
+    line.tfContent = cells;
+    line.startNum = kColumns * row;
+    line.endNum = line.startNum + kColumns;
+    return line;
+}
+
+void InventoryPanelController::AddEmptyCell() {
+    ui::AddImage(RowWithRoom(), "inset").Named("EmptySlot").Sized(kCell);
 }
 
 void InventoryPanelController::FitRows() const {
-    const int rows = (TaskContent->ChildCount() + kColumns - 1) / kColumns;
-    const float shown = std::min(static_cast<float>(rows), kMostRows);
+    const float shown = std::min(static_cast<float>(inventoryLineControllers.size()), kMostRows);
     popup->frame->size.y = kFrameWithoutRows + shown * (kCell + kGap);
 }
 
@@ -81,8 +90,7 @@ InventoryPanelController& InventoryPanelController::Build(Node& parent, Node& bu
         .Anchor(anchor::kTopLeft)
         .At(334, -46);
     panel.txtSlots = ui::AddChip(body, "", {180, 60}, "ui_basket").Anchor(anchor::kTopRight).At(-110, -46)->label;
-    const GridOptions grid{.columns = kColumns, .cell = Uniform(kCell), .gap = Uniform(kGap), .padding = kGridPadding};
-    panel.TaskContent = ui::AddScrollGrid(body, grid).Stretch(kAroundGrid)->Content();
+    panel.TaskContent = ui::AddScrollList(body, Axis::Vertical, kGap, kGridPadding).Stretch(kAroundGrid)->Content();
     panel.textNoti =
         ui::AddLabel(body, Localized("txt_not_enough_gems"), ui::kBody.Size(36).Colored(ui::kRed), {800, 50})
             .Named("textNoti")

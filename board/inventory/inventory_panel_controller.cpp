@@ -1,6 +1,7 @@
 #include "board/inventory/inventory_panel_controller.h"
 
 #include "board/inventory/inventory_item_controller.h"
+#include "board/inventory/inventory_line_controller.h"
 #include "board/screen/game_play_controller.h"
 #include "engine/animation/tween.h"
 #include "foundation/data/currency.h"
@@ -40,24 +41,33 @@ void InventoryPanelController::OnHide() const {
 void InventoryPanelController::SetUpData() {
     TaskContent->DestroyChildren();
     inventoryItemControllers.clear();
+    inventoryLineControllers.clear();
 
     const GameData& data = Data().GetGameData();
     for (const ItemPtr& stored : data.IIDInInventory) {
-        auto& cell = InventoryItemController::Spawn(*TaskContent);
+        auto& cell = InventoryItemController::Spawn(RowWithRoom());
         cell.SetUpData(stored);
         inventoryItemControllers.emplace_back(cell);
     }
     for (auto slot = std::ssize(data.IIDInInventory); slot < data.InventorySlot; ++slot) AddEmptyCell();
     if (data.InventorySlot < kMostSlots) {
         BuySlotCost = TableText::BuiltIn("Buy_Slot").As<std::vector<int>>().at(std::max(data.InventorySlot, 0));
-        InventoryItemBuySlotController::Spawn(*TaskContent, BuySlotCost);
+        InventoryItemBuySlotController::Spawn(RowWithRoom(), BuySlotCost);
     }
     if (data.InventorySlot <= kMostSlotsForPack && InventoryPackController::PackOnOffer()) {
-        InventoryItemIAPSlotController::Spawn(*TaskContent);
+        InventoryItemIAPSlotController::Spawn(RowWithRoom());
     }
 
     txtSlots->SetText(fmt::format("{}/{}", data.IIDInInventory.size(), data.InventorySlot));
     FitRows();
+}
+
+Node& InventoryPanelController::RowWithRoom() {
+    auto& rows = inventoryLineControllers;
+    if (rows.empty() || rows.back()->IsFull()) {
+        rows.emplace_back(InventoryLineController::Spawn(*TaskContent, static_cast<int>(rows.size())));
+    }
+    return *rows.back()->tfContent;
 }
 
 bool InventoryPanelController::OnItemClick(const ItemPtr& iid) const {

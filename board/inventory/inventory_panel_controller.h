@@ -6,6 +6,7 @@
 namespace plume {
 
 class InventoryItemController;
+class InventoryLineController;
 
 /// The store beside the board: gives stored items back, and sells more slots. The scene keeps it between openings.
 class InventoryPanelController : public PopupController {
@@ -27,6 +28,7 @@ public:
 
     /// The stored items' cells, in the order of the save.
     std::vector<Ref<InventoryItemController>> inventoryItemControllers;
+    std::vector<Ref<InventoryLineController>> inventoryLineControllers;
     int BuySlotCost = 0;
 
     Ref<Node> BtnInventory;
@@ -37,7 +39,9 @@ public:
 
 private:
     void OnCreate() override;
-    void AddEmptyCell() const;
+    /// The row that takes the next cell; a new one when the last is full.
+    Node& RowWithRoom();
+    void AddEmptyCell();
     /// Makes the frame tall enough for the rows, as far as the screen allows.
     void FitRows() const;
 };
