@@ -22,6 +22,7 @@
 #include "restaurant/christmas/christmas_decor.h"
 #include "restaurant/missions/daily_mission_btn.h"
 #include "restaurant/orders/new_task_ui_controller.h"
+#include "shop/panel/shop_panel_controller.h"
 #include "widgets/kit.h"
 
 namespace plume {
@@ -239,6 +240,7 @@ void BuildMergeScene(Node& scene) {
     fit.orders = AddOrders(safeArea, board, state);
     AddBottomBar(safeArea, board, state);
     TopBarController::Build(safeArea);
+    ShopPanelController::Preload();
     AddOverlays(screen, state);
 
     hub.GridObject = board.node();

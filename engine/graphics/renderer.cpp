@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/screen.h"
+#include "engine/graphics/preload.h"
 #include "engine/text/glyphs.h"
 
 namespace plume {
@@ -75,6 +76,7 @@ void Renderer::Prepare() {
         greyPage_->Clear();
         greyCopies_.clear();
     }
+    for (const Texture* page : preload::Fulfil()) Uploaded(*page);
     batches_.Clear();
     painter_.PaintStage();
     drawCalls_.clear();

@@ -5,15 +5,9 @@
 
 #include "engine/core/screen.h"
 #include "engine/graphics/painter.h"
+#include "engine/text/outline.h"
 
 namespace plume {
-namespace {
-
-// In font sizes.
-constexpr float kOutlineWidth = 0.1f;
-constexpr float kOutlineDrop = 0.02f;
-
-}  // namespace
 
 void Label::SetText(const Text& text) {
     if (text == text_) return;

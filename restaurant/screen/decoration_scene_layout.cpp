@@ -24,6 +24,7 @@
 #include "restaurant/world/world_scene.h"
 #include "shop/daily_offer/daily_offer_controller.h"
 #include "shop/daily_pack/daily_offer_icon.h"
+#include "shop/panel/shop_panel_controller.h"
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "shop/relax_corner/relax_corner_icon.h"
 #include "shop/remove_ads/remove_ads_prompts.h"
@@ -179,6 +180,7 @@ void BuildDecorationScene(Node& scene) {
     MenuDecorationState::Build(screens.AddState("MenuDecorationState"));
     DecorationSkinPanel::Build(screens.AddState("DecorationSkinState"));
     TopBarController::Build(safeArea);
+    ShopPanelController::Preload();
 
     Decorations().taskDetailDue.Connect(scene, [](const GameTask& task) { TaskDetailPanel::Spawn(task); });
 }

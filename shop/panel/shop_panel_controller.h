@@ -15,6 +15,8 @@ public:
 
     static ShopPanelController& Spawn(std::string_view focusRegion);
     static Node& Build(Node& parent);
+    /// Has the pictures and letters of its first screen made ready, so that opening it costs no frame.
+    static void Preload();
     /// The player bought or claimed something, so no offer follows the open shop, if there is one.
     static void NotePurchase();
     static bool IsSpecialItemUnlock();

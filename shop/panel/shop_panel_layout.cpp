@@ -1,3 +1,4 @@
+#include "engine/graphics/preload.h"
 #include "foundation/ui/offers.h"
 #include "foundation/ui/screen/safe_area.h"
 #include "shop/daily_pack/starter_pack_controller.h"
@@ -174,6 +175,18 @@ void AddItemSection(ShopPanelController& shop) {
 }
 
 }  // namespace
+
+void ShopPanelController::Preload() {
+    preload::PageOf("shop_gems_1");
+    preload::PageOf("icon_201_7_1");
+
+    const std::string figures = "0123456789+$.";
+    const std::string alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    // Names and headings, then what stands on buttons, and amounts.
+    for (const float size : {32.0f, 46.0f}) preload::Letters(alphabet + figures, ui::kHeading.Size(size));
+    preload::Letters(figures + Translate("txt_watch") + Translate("txt_free"), ui::kOutlined.Size(46));
+    preload::Letters(figures + Translate("title_shop"), ui::kAmount);
+}
 
 Node& ShopPanelController::Build(Node& parent) {
     auto [popup, shop] = AddPopupWith<ShopPanelController>(

@@ -3,6 +3,7 @@
 
 #include "bridges/ads_controller.h"
 #include "engine/data/lists.h"
+#include "shop/supplies/item_freebies_controller.h"
 #include "shop/supplies/sale_list.h"
 #include "tests/shop/shop_test.h"
 
@@ -147,6 +148,19 @@ TEST_F(ShopPanelTest, ASoldOutSlotIsFilledAgainByAVideo) {
     EXPECT_EQ(Data().Gem(), gems);
     EXPECT_GT(prefs::GetInt(pref_key::SaleItemsLeft(1)), 0);
     EXPECT_NE(Shown(Card("RefreshSale"), "VideoCooldown"), nullptr);
+}
+
+TEST_F(ShopPanelTest, AnOpenSaleListIsDrawnAgainAtNoonOnlyByItsCountdown) {
+    Arrive(9, 0);
+    Visit(kItemsShop);
+    Ref sale = FindByType<ItemFreebiesController>();
+    for (const bool counts : {false, true}) {
+        prefs::SetInt(pref_key::SaleItemsLeft(1), 0);
+        if (counts) sale->StartRoutine(sale->ClockTimeCountdown());
+        Away(NextSaleListStamp() - Time().LocalNow());
+        Wait(2);
+        EXPECT_EQ(prefs::GetInt(pref_key::SaleItemsLeft(1)) > 0, counts);
+    }
 }
 
 class SaleListTest : public StateTest {

@@ -107,6 +107,16 @@ TEST_F(DailyPack, UselessDrawIsReplacedAndASpentOneHidesTheButton) {
     EXPECT_FALSE(Sees("DailyOfferIcon"));
 }
 
+TEST_F(DailyPack, ATappedCellTellsTheStripsContext) {
+    PlayRestaurant(5);
+    Press("DailyOfferIcon");
+    std::vector<int> tapped;
+    Tap(Draw().Pack[0].Key);
+    FindByType<StarterPackController>()->Context->OnCellClicked = [&tapped](int index) { tapped.push_back(index); };
+    Tap(Draw().Pack[2].Key);
+    EXPECT_EQ(tapped, std::vector{2});
+}
+
 TEST_F(DailyPack, PanelSellsADrawnPackAndLeadsToTheShop) {
     PlayRestaurant(5);
     Press("DailyOfferIcon");

@@ -1,0 +1,45 @@
+#include "engine/graphics/preload.h"
+
+#include "engine/core/screen.h"
+#include "engine/core/shared.h"
+#include "engine/data/lists.h"
+#include "engine/graphics/atlas.h"
+#include "engine/text/outline.h"
+
+namespace plume::preload {
+namespace {
+
+struct Requests {
+    std::vector<const Texture*> pages;
+    std::vector<std::pair<std::string, TextStyle>> texts;
+};
+
+template <class T>
+void AddOnce(std::vector<T>& list, T request) {
+    if (!Contains(list, request)) list.push_back(std::move(request));
+}
+
+}  // namespace
+
+void PageOf(std::string_view sprite) {
+    if (const Sprite* found = GetSprite(sprite)) AddOnce(Shared<Requests>().pages, found->texture);
+}
+
+void Letters(std::string_view text, const TextStyle& style) {
+    AddOnce(Shared<Requests>().texts, {std::string(text), style});
+}
+
+std::vector<const Texture*> Fulfil() {
+    Requests requests = std::exchange(Shared<Requests>(), {});
+    for (const auto& [text, style] : requests.texts) {
+        const float pixels = style.size * screen::PixelsPerCanvasPixel();
+        for (const char32_t character : DecodeUtf8(text)) {
+            glyphs::Advance(style.weight, character);
+            glyphs::Rendered(style.weight, character, pixels, 0);
+            if (style.outline.a > 0) glyphs::Rendered(style.weight, character, pixels, kOutlineWidth);
+        }
+    }
+    return std::move(requests.pages);
+}
+
+}  // namespace plume::preload
