@@ -10,11 +10,13 @@ namespace plume::bench {
 namespace {
 
 constexpr int kOpenings = 9;
+constexpr int kFramesOfOpening = 30;
 constexpr int kFramesOfSwipe = 50;
 
 double OpeningMilliseconds(Driver& driver, std::string_view tab = kItemsShop) {
-    // The panel starts, and its cells are laid out and drawn, in the frame that builds it.
-    const FrameCost cost = MeasureFrames(driver, 1, [tab](int) { OpenShop(tab); });
+    const FrameCost cost = MeasureFrames(driver, kFramesOfOpening, [tab](int frame) {
+        if (frame == 0) OpenShop(tab);
+    });
     driver.Wait(1);
     FindByType<ShopPanelController>()->node().Destroy();
     driver.Frames(2);
@@ -40,10 +42,10 @@ void Shop() {
     driver.Wait(5);
     MeasureFrames(driver, 5);
 
-    AtMost("shop: the frame that first opens it", OpeningMilliseconds(driver), 17, "ms");
-    AtMost("shop: the frame that first opens its gems", OpeningMilliseconds(driver, kGemsShop), 17, "ms");
-    AtMost("shop: the frame that opens it again", Median(kOpenings, [&] { return OpeningMilliseconds(driver); }), 17,
-           "ms");
+    AtMost("shop: the worst frame of its first opening", OpeningMilliseconds(driver), 17, "ms");
+    AtMost("shop: the worst frame of first opening its gems", OpeningMilliseconds(driver, kGemsShop), 17, "ms");
+    AtMost("shop: the worst frame of opening it again", Median(kOpenings, [&] { return OpeningMilliseconds(driver); }),
+           17, "ms");
 
     OpenShop(kItemsShop);
     driver.Wait(1);
