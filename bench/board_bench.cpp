@@ -72,6 +72,7 @@ void Board() {
     const FrameCost idle = MeasureFrames(driver, 300);
     AtMost("full board: draw calls", idle.drawCalls, 30);
     AtMost("full board: a frame", idle.medianMilliseconds, 1, "ms");
+    AtMost("full board: share of a core at 60 frames, without the drawing", idle.medianMilliseconds * 60 / 10, 10, "%");
     AtMost("full board: frames of 600 between ticks that allocate", static_cast<double>(IdleAllocations(driver)), 0);
     int row = 0;
     AtMost("full board: the frame of a merge", Median(kMerges, [&] { return MergeFrameMilliseconds(driver, row++); }),

@@ -37,6 +37,11 @@ Surface SurfaceOver(const Bitmap& bitmap) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
+    // SDL keeps a failure's message for each thread, and frees it only on the threads that it started itself.
+    thread_local const struct ErrorBuffer {
+        ~ErrorBuffer() { SDL_TLSCleanup(); }
+    } errorBuffer;
+
     if (file.empty()) return std::nullopt;
     const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
     if (!surface || std::max(surface->w, surface->h) > kLargestSide) return std::nullopt;

@@ -74,6 +74,18 @@ TEST(Programs, RefuseBadInputWithOneLine) {
     }
 }
 
+TEST(Programs, DrawAndQuitCleanlyWhenAsked) {
+    for (const std::string program : {"plume-vaskel", "zuno-demo"}) {
+        const Outcome outcome =
+            RunLine("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ./" + program +
+                    " --data-dir $DATA >$DATA/log 2>&1 & "
+                    "for i in $(seq 600); do grep -qs 'first frame' $DATA/log && break; sleep 0.1; done; "
+                    "kill $!; wait $!; ended=$?; cat $DATA/log; exit $ended");
+        EXPECT_EQ(outcome.status, 0) << program << ": " << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr("The first frame is on the screen")) << program;
+    }
+}
+
 TEST(Programs, FallBackOnEnglishForALanguageFileThatIsDamagedOrLacksAKey) {
     const auto splashWithGermanFile = [](const std::string& content) {
         return RunLine(
