@@ -53,6 +53,16 @@ void GlobalTimer::Tick() {
         ++UnixServerTimeStampNow;
         for (auto* timers : {&iTimers, &iImmortalTimers}) CallEach(*timers, [](ITimer& timer) { timer.OnTick(); });
     }
+    StartNewDayIfDue();
+}
+
+/// The day cannot wait for the next tick: the game is about to save, and a save dated today counts as reset.
+void GlobalTimer::CatchUp() {
+    Resynchronise();
+    StartNewDayIfDue();
+}
+
+void GlobalTimer::StartNewDayIfDue() {
     if (UnixTimeStampNow < UnixTimeStampMidnight) return;
     // The device may still be in the last second of the day that has just ended.
     UnixTimeStampMidnight = EndOfDay(std::max(UnixTimeStampNow + 1, ToolHelper::ConvertToUnixTimeNow()));

@@ -35,12 +35,15 @@ public:
 private:
     void OnRegistration() override;
     void OnStart() override;
-    void OnApplicationPause(bool /*paused*/) override { Resynchronise(); }
-    void OnApplicationFocus(bool /*focused*/) override { Resynchronise(); }
+    void OnApplicationPause(bool /*paused*/) override { CatchUp(); }
+    void OnApplicationFocus(bool /*focused*/) override { CatchUp(); }
+    void OnApplicationQuit() override { CatchUp(); }
 
     void Resynchronise();
     Routine TickEverySecond();
     void Tick();
+    void CatchUp();
+    void StartNewDayIfDue();
 
     std::vector<Ref<ITimer>> iTimers;
     std::vector<Ref<ITimer>> iImmortalTimers;

@@ -65,5 +65,16 @@ TEST_F(OneSecondClock, ResetsTheDayOnceForEachChangeOfDate) {
     EXPECT_EQ(resets, 2);
 }
 
+using DayChange = GameTest;
+
+TEST_F(DayChange, IsNotLostWhenTheGameIsClosedAfterANightInTheBackground) {
+    Play("Merge");
+    Data().GetGameData().BuyEnergyByGem = 3;
+    GetApp().SetPaused(true);
+    Time().SetVirtualNow(Time().LocalNow() + DateTime::kSecondsPerDay);
+    Restart();
+    EXPECT_EQ(Data().GetGameData().BuyEnergyByGem, 0);
+}
+
 }  // namespace
 }  // namespace plume
