@@ -54,7 +54,7 @@ private:
 struct AppRequests {
     int targetFrameRate = 60;
     bool neverSleep = false;
-    /// Smooths the edges of drawn lines when above 0.
+    /// Samples for each pixel. The window needs none: sprites, glyphs and lines all bring their own soft edges.
     int antiAliasing = 0;
     bool quit = false;
 };

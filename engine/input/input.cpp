@@ -82,6 +82,10 @@ void Input::Press(int finger, Vec2 point) {
     onFingerDown.Emit(Finger(lastPress_));
 }
 
+void Input::PressToPinch(int finger, Vec2 point) {
+    if (Find(finger) == nullptr) fingers_.push_back({finger, point, point, point, 1, NodeAt(point)});
+}
+
 void Input::Move(int finger, Vec2 point) {
     Finger* moved = Find(finger);
     if (moved == nullptr || moved->position == point) return;

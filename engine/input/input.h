@@ -47,6 +47,8 @@ public:
     // For whoever runs the app.
 
     void Press(int finger, Vec2 point);
+    /// Puts down a finger that only takes part in a pinch: it presses nothing, and nobody hears it go down.
+    void PressToPinch(int finger, Vec2 point);
     void Move(int finger, Vec2 point);
     void Release(int finger, Vec2 point);
     /// Lifts every finger without a click or a drop.

@@ -35,8 +35,8 @@ public:
         if (!std::exchange(isDown_, true)) {
             rest_ = pointer;
             spread_ = kFirstSpread;
-            TheInput().Press(kRestingFinger, rest_);
-            TheInput().Press(kMovingFinger, Moving());
+            TheInput().PressToPinch(kRestingFinger, rest_);
+            TheInput().PressToPinch(kMovingFinger, Moving());
         }
         spread_ = std::clamp(spread_ * std::pow(kSpreadPerNotch, notches), kFirstSpread / 8, kFirstSpread * 8);
         lastTurn_ = Time().RealTime();
@@ -44,8 +44,11 @@ public:
     }
 
     void LiftWhenIdle() {
-        if (!isDown_ || Time().RealTime() - lastTurn_ < kLiftAfterSeconds) return;
-        isDown_ = false;
+        if (Time().RealTime() - lastTurn_ >= kLiftAfterSeconds) Lift();
+    }
+
+    void Lift() {
+        if (!std::exchange(isDown_, false)) return;
         TheInput().Release(kRestingFinger, rest_);
         TheInput().Release(kMovingFinger, Moving());
     }
@@ -139,8 +142,9 @@ private:
         if (event.type == SDL_FINGERUP) TheInput().Release(finger, point);
     }
 
-    void HandleMouseButton(const SDL_MouseButtonEvent& event) const {
+    void HandleMouseButton(const SDL_MouseButtonEvent& event) {
         if (event.button != SDL_BUTTON_LEFT) return;
+        pinch_.Lift();  // or a click right after a zoom would be a third finger
         const Vec2 point = MousePoint(event.x, event.y);
         event.state == SDL_PRESSED ? TheInput().Press(kMouseFinger, point) : TheInput().Release(kMouseFinger, point);
     }

@@ -71,6 +71,18 @@ TEST_F(Touch, ASecondFingerDrivesNothingAndLosingTheFocusEndsTheDragWithoutADrop
     EXPECT_TRUE(TheInput().Fingers().empty());
 }
 
+TEST_F(Touch, FingersThatOnlyPinchTouchNothing) {
+    AddTwoCellsAndAPiece();
+    TheInput().onFingerDown.Connect(Scene(), [](const Finger&) { Shared<Events>().emplace_back("down"); });
+    TheInput().PressToPinch(0, {-100, 0});
+    TheInput().PressToPinch(1, {-90, 0});
+    TheInput().Move(1, {-80, 0});
+    EXPECT_EQ(Input::PinchRatio(TheInput().Fingers().at(0), TheInput().Fingers().at(1)), 0.5f);
+    TheInput().Release(0, {-100, 0});
+    TheInput().Release(1, {-80, 0});
+    EXPECT_THAT(Shared<Events>(), ElementsAre());
+}
+
 TEST_F(Touch, WhatIsDrawnOnTopGetsTheTouch) {
     Node& below = AddBox<Piece>(Scene(), "below", 0).node();
     Node& window = Scene().AddChild("window").Sized(100, 100);
