@@ -15,7 +15,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr auto kBriefMoment = std::chrono::seconds(1);
+constexpr auto kBriefMoment = std::chrono::seconds(5);
 constexpr int kBlockingPollMilliseconds = 5;
 constexpr long kMaxRedirects = 5;
 

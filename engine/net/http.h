@@ -54,8 +54,8 @@ private:
 
 /// A request of either kind has not been answered yet.
 bool IsBusy();
-/// For whoever runs frames on virtual time: waits until nothing is in flight or the youngest request has had a
-/// real second. A server that never answers therefore costs that second once, not once a frame.
+/// For whoever runs frames on virtual time: waits until nothing is in flight or the youngest request has had a few
+/// real seconds, enough on a busy machine. A server that never answers costs those once, not once a frame.
 void WaitBriefly();
 
 }  // namespace plume::http
