@@ -3,6 +3,7 @@
 #include "board/grid/board_controller.h"
 #include "board/information/magic_info_panel_controller.h"
 #include "board/items/item_controller.h"
+#include "engine/core/log.h"
 #include "engine/data/lists.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/messaging/message_manager.h"
@@ -12,6 +13,7 @@
 namespace plume {
 
 bool ItemController::CanCooking(const std::string& ID) const {
+    log::Debug("ID CAN COOKING: {}", ID);
     return !Is(ITEM_STATUS::DOUBLE_BUBBLE) && item_chain::IsIngredient(itemDataBase->ItemTypeID) &&
            BaseItemController::CanCooking(ID);
 }

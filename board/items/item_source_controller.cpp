@@ -47,6 +47,11 @@ bool ItemSourceController::SetCurrentItemCandrop() const {
     }
 }
 
+bool ItemSourceController::SetCurrentItemCanCooking(std::string_view strIdCookItem) const {
+    if (row_->ItemType == item_kind::kAppliance) record_->SetCurrentItemCookReady(*row_, strIdCookItem);
+    return true;
+}
+
 bool ItemSourceController::FinishUnlocking() const {
     if (record_->UnlockStart == IngameItemData::kUnlocking && Elapsed() >= row_->StackRecharge) {
         record_->CurrentItemCandrop = row_->MaxItemCanDrop();

@@ -17,6 +17,8 @@ public:
     bool SetCurrentItemCandrop() const;
     /// The tick of a chest that is being unlocked.
     bool OnUnlockTick() const;
+    /// Moves an appliance's cooking stamp on by the time that the ingredient takes. Always true.
+    bool SetCurrentItemCanCooking(std::string_view strIdCookItem) const;
 
 private:
     double Elapsed() const;

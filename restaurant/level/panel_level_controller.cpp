@@ -76,7 +76,7 @@ const MilestonesData* PanelLevelController::ReachedMilestone() {
 void PanelLevelController::OnCreate() {
     Bus().AddSubcriber(LarkMessageType::OnBannerStateChange, *this);
     const MilestonesData* milestone = Data().GetCurrentMilestonesData();
-    const bool isReached = ReachedMilestone() != nullptr;
+    const bool isReached = milestone != nullptr && ReachedMilestone() != nullptr;
 
     GoMilestoneReward->SetActive(milestone != nullptr);
     if (milestone != nullptr) ShowSteps(*milestone);
@@ -160,10 +160,10 @@ void PanelLevelController::OnBtnClaimMilestoneClick() {
 }
 
 void PanelLevelController::OnBtnClaimMilestoneX2Click() {
-    const MilestonesData* milestone = ReachedMilestone();
-    if (milestone == nullptr || IsClosing()) return;
-    const auto payTwice = [milestone, panel = Ref(*this)] {
-        if (ReachedMilestone() != milestone) return;
+    if (ReachedMilestone() == nullptr || IsClosing()) return;
+    const auto payTwice = [day = ReachedMilestone()->ID, panel = Ref(*this)] {
+        const MilestonesData* milestone = ReachedMilestone();
+        if (milestone == nullptr || milestone->ID != day) return;
         PayMilestone(*milestone, 2, panel ? *panel->Contain : scenes::Active());
         Data().SaveData();
         if (panel) panel->OnHide();
