@@ -25,7 +25,10 @@ void StoreToken(const std::string& token) {
 
 void OnLoginAnswered(const std::string& body) {
     try {
-        StoreToken(std::string(Trim(FromJson<LoginResponse>(body).accessToken)));
+        std::string token(Trim(FromJson<LoginResponse>(body).accessToken));
+        // With a line break in its header no request could leave, so no 401 would ever replace the stored token.
+        std::erase_if(token, [](unsigned char character) { return character < ' '; });
+        StoreToken(token);
     } catch (const json::Error& error) {
         StoreToken("");
         log::Error("The login's answer does not parse: {}", error.what());

@@ -70,6 +70,16 @@ TEST_F(BackEnd, LogsInOnceAndKeepsItsTokenSecret) {
     EXPECT_EQ(server.Count(kLogin), 2) << "a token that cannot be decrypted is replaced";
 }
 
+TEST_F(BackEnd, ALineBreakInTheTokenDoesNotSilenceTheClient) {
+    server.On(kLogin, {R"({"accessToken":"open-\r\nsesame"})"});
+    Launch();
+    Wait(0.5);
+    Api().LogQuest("12", "tadone");
+    Wait(0.5);
+    ASSERT_EQ(server.Count(kEvent), 1);
+    EXPECT_EQ(server.Last(kEvent).headers.at("Authorization"), "Bearer open-sesame");
+}
+
 TEST_F(BackEnd, EveryAnswerToAGiftCodeEndsInOneCallbackAndLoginsRunOut) {
     Launch();
     EXPECT_EQ(CheckGiftCode(Answer::Status(201, "{}")), "gift {}");
