@@ -2,6 +2,7 @@
 
 #include "engine/platform/files.h"
 #include "foundation/tools/developer/table_validators.h"
+#include "restaurant/state/decoration_data_controller.h"
 #include "tests/support/game/settings_test.h"
 
 namespace plume {
@@ -55,6 +56,10 @@ TEST_F(DeveloperTools, SkippingToAnOrderFinishesAllBeforeItAndRestarts) {
     ASSERT_TRUE(WaitUntil([] { return scenes::ActiveName() == "Decoration"; }));
     EXPECT_THAT(Data().GetGameData().DoneTasks, ElementsAre(orders[0].TaskID, orders[1].TaskID, orders[2].TaskID));
     EXPECT_FALSE(Data().IsInCurrentTask(orders[0].TaskID));
+
+    const auto [restaurant, furniture, skin] = ItemId::Of(orders[2].FunitureID);
+    Restart();
+    EXPECT_EQ(Decorations().GetDecorationState(furniture)->Skin(), skin);
 }
 
 TEST_F(DeveloperToolsShots, TheBoardsCheatsSpawnItemsAndFinishOrders) {
