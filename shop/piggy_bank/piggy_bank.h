@@ -20,7 +20,6 @@ struct PiggyBank {
     int target = 0;
 
     bool IsFull() const { return count >= target; }
-    float Share() const { return IsFull() ? 1 : static_cast<float>(count) / static_cast<float>(target); }
     std::string PackName() const { return "piggy" + std::to_string(tier); }
     std::string Picture() const { return "offer_piggy_" + std::to_string(tier + 1); }
 };

@@ -25,7 +25,7 @@ void PiggyBankController::Refresh() const {
     node().SetActive(piggy && offer::IsRegularButtonDue(IsOnTopBar));
     if (!piggy) return;
     picture->SetSprite(piggy->Picture());
-    imgProcess->SetShare(piggy->Share());
+    imgProcess->SetProgress(std::min(piggy->count, piggy->target), piggy->target);
     fullBadge->SetActive(piggy->IsFull());
 }
 

@@ -26,7 +26,7 @@ Node& PiggyBankController::Build(Node& parent) {
     const auto button = AddOfferButton(parent, "PiggyBankController", "");
     auto& piggy = button.node().Add<PiggyBankController>();
     piggy.picture = button->icon;
-    piggy.imgProcess = ui::AddProgressBar(button, {196, 48}, "bar_fill_blue").Scaled(0.6f).At(0, -58);
+    piggy.imgProcess = ui::AddProgressBar(button, {196, 56}, "bar_fill_blue").Scaled(0.66f).At(0, -58);
     piggy.fullBadge = ui::AddBadge(button);
     return button.OnClick(piggy, &PiggyBankController::OnBtnClick);
 }
