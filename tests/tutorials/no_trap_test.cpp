@@ -6,6 +6,7 @@
 #include "board/screen/game_play_controller.h"
 #include "engine/core/clock.h"
 #include "engine/platform/preferences.h"
+#include "engine/text/localization.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/scenes/scene_controller.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
@@ -107,6 +108,15 @@ TEST_F(NoTrapTest, ATutorialStepsAsideForAPopupAndComesBack) {
     Wait(1);
     EXPECT_EQ(WaitingTutorialStep(), "tut_merge_first");
     FollowUntil("tut_merge_second");
+}
+
+TEST_F(NoTrapTest, TheLineOnShowFollowsAChangeOfLanguage) {
+    PlayWithDue("Merge", 1, {"3_1_3"});
+    FollowUntil("tut_merge_first");
+    const std::string english = TextOf("DialogLine");
+    localization::SetLanguage("DE");
+    EXPECT_NE(TextOf("DialogLine"), english);
+    EXPECT_EQ(TextOf("DialogLine"), Translate("tut_merge_first"));
 }
 
 TEST_F(NoTrapTest, LeavingTheSceneInAPausedStepLetsTimeRunAgain) {

@@ -7,8 +7,10 @@
 #include "engine/data/lists.h"
 #include "engine/graphics/image.h"
 #include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "foundation/messaging/message_manager.h"
 #include "tutorials/overlay/target_frame.h"
+#include "tutorials/steps/dialog_steps.h"
 #include "tutorials/tutorial.h"
 
 namespace plume {
@@ -19,6 +21,12 @@ constexpr float kBounceSeconds = 0.15f;
 
 /// The elements of the message.
 enum Element : size_t { kType, kLine, kPicture, kStatus1 = kPicture, kPicture1, kStatus2, kPicture2 };
+
+/// Null for a presenter that stands outside a tutorial.
+const Node* StepAround(const Component& presenter) {
+    const Tutorial* tutorial = presenter.node().GetInParents<Tutorial>();
+    return tutorial != nullptr ? tutorial->steps->CurrentState() : nullptr;
+}
 
 void ShowStatus(Node& character, Animator& animator, int status, int& remembered) {
     const bool wasShown = character.IsActive();
@@ -38,11 +46,16 @@ void ShowStatus(Node& character, Animator& animator, int status, int& remembered
 void DialogPresenter::OnCreate() {
     dialogPanel->SetActive(false);
     Bus().AddSubcriber(LarkMessageType::TutorialDialog, *this);
+    // A line arrives already translated, so its label cannot follow the language by itself.
+    localization::OnLanguageChanged().Connect(*this, [this] {
+        const Node* step = StepAround(*this);
+        const DialogStep* speaker = step != nullptr ? step->Get<DialogStep>() : nullptr;
+        if (speaker != nullptr && speaker->dialogType == dialogType) dialog->SetText(speaker->Line());
+    });
 }
 
 void DialogPresenter::OnUpdate() {
-    const Tutorial* tutorial = node().GetInParents<Tutorial>();
-    const Node* step = tutorial != nullptr ? tutorial->steps->CurrentState() : nullptr;
+    const Node* step = StepAround(*this);
     const TutorialTapArea* area = step != nullptr ? step->GetInChildren<TutorialTapArea>() : nullptr;
     continueSign->SetActive(area != nullptr && area->interactable && area->node().Parent() == step);
 }

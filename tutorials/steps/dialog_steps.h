@@ -23,10 +23,10 @@ public:
 
     /// Ends the step. Only the first call after an entry counts.
     void OnClickChangeState();
+    /// In the current language; the key itself when it has no text.
+    std::string Line() const;
 
 protected:
-    /// The key itself when it has no text.
-    std::string Line() const;
     /// Sends the line, if there is one, with the picture, if there is one.
     void Say(const std::string& picture) const;
     virtual void OnTapped() {}
