@@ -5,23 +5,21 @@
 #include "minigames/hub/mini_game_panel_controller.h"
 #include "minigames/matching/match_game_controller.h"
 #include "tests/support/game/ads.h"
-#include "tests/support/game/game_test.h"
 #include "tests/support/game/mini_game_solver.h"
+#include "tests/support/game/restaurant_test.h"
 
 namespace plume {
 namespace {
 
-class MiniGames : public GameTest {
+class MiniGames : public RestaurantTest {
 protected:
     static constexpr int kLevelWithEverythingOpen = 28;
 
     void OpenHub(int playerLevel, int levelsWon = 0) {
-        PlantSave([=](GameData& data) {
-            ReachLevel(data, playerLevel);
+        PlayRestaurant(playerLevel, [=](GameData&) {
             for (int level = 1; level <= levelsWon; ++level) MiniGameController::SetLevelNormalData(CardName(level));
         });
-        Play("Merge");
-        MiniGameController::Instance().OnClickOpenMiniGamePopup();
+        Tap("OnClickOpenMiniGamePopup");
         Wait(0.5);
     }
 
@@ -69,8 +67,8 @@ TEST_F(MiniGames, EveryShippedLevelCanBeSolvedByDragging) {
             ++solved;
             Tap("OnClick_NextLevel");
             WaitForScene();
-            if (!WaitUntil([] { return FindByType<MiniGamePanelController>() != nullptr; }, 2))
-                MiniGameController::Instance().OnClickOpenMiniGamePopup();
+            ASSERT_TRUE(WaitUntil([] { return FindByType<MiniGamePanelController>() != nullptr; }, 2))
+                << "the hub opens again after " << card.name;
             Wait(0.5);
         }
     }
@@ -99,6 +97,19 @@ TEST_F(MiniGames, LiftingTheFingerLosesTheFigureAndASecondFingerDoesNothing) {
     EXPECT_FALSE(first);
     Solve();
     EXPECT_TRUE(HasWon(2));
+}
+
+TEST_F(MiniGames, GoingHomeWhileALostFigureWaitsForItsRebuildDoesNoHarm) {
+    OpenHub(5);
+    Enter("lvl_2");
+    const std::vector<Vec2> stroke = FindStroke(*FindByType<PathReader>());
+    DragThrough({stroke[0], stroke[4]});
+    Tap("OnClick_GoHome");
+    WaitForScene();
+    Wait(2);
+    EXPECT_EQ(scenes::ActiveName(), "Decoration");
+    EXPECT_EQ(FindByType<PathReader>(Search::All), nullptr);
+    EXPECT_FALSE(HasWon(2));
 }
 
 TEST_F(MiniGames, PairsCanBeRemadeAndAWrongOneStartsTheLevelAgain) {
@@ -147,7 +158,7 @@ TEST_F(MiniGames, AWonLevelIsPlayedAgainOnlyAfterAWholeVideo) {
     Press("lvl_1", "OnClick_PlayWithAds");
     AbandonVideo(*this);
     Wait(2);
-    EXPECT_EQ(scenes::ActiveName(), "Merge");
+    EXPECT_EQ(scenes::ActiveName(), "Decoration");
     Press("lvl_1", "OnClick_PlayWithAds");
     WatchVideo(*this);
     WaitForScene();

@@ -95,8 +95,12 @@ TEST_P(KilledPlayerTest, PlaysOnAfterARestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtStep, KilledPlayerTest,
-                         testing::Values("tut_welcome_letter", "tut_merge_second", "tut_merge_berries",
-                                         "tut_merge_level", "tut_renovated_keep", "tut_queue_store"),
+                         testing::Values("tut_welcome_letter", "tut_welcome_play", "tut_merge_first",
+                                         "tut_merge_second", "tut_merge_third", "tut_merge_fridge", "tut_merge_berries",
+                                         "tut_merge_cherries", "tut_merge_serve", "tut_merge_level",
+                                         "tut_merge_level_up", "tut_renovated_counter", "tut_renovated_keep",
+                                         "tut_renovated_play", "tut_queue_take", "tut_queue_store", "tut_queue_done",
+                                         "tut_order_tap", "tut_order_chain"),
                          [](const auto& test) { return test.param; });
 
 }  // namespace
