@@ -4,6 +4,7 @@ import { GLOSS, WHITE, boxShadow, face, shine } from '../kit/gloss.mjs';
 import { basket, cartwheel, crate, heap, sack } from '../kit/props.mjs';
 import { at, circle, darker, dropShadow, emoji, group, lighter, rect, sprite, stroke } from '../kit/svg.mjs';
 import treasures from './items/treasures.mjs';
+import { inShop } from './offers/pictures.mjs';
 
 const GEM = '💎';
 const COIN = '🪙';
@@ -77,6 +78,8 @@ const banner = sprite(140, 140, [
 
 export default {
   sprites: {
+    // The daily packs stand on the gem tab, which must open without decoding another page.
+    ...inShop,
     ...numbered('shop_gems', hoards(GEM, tone.violet)),
     ...numbered('shop_coins', hoards(COIN, tone.red)),
     ...numbered('shop_bundle', [

@@ -199,8 +199,9 @@ const pictures = {
 };
 
 const ON_A_BUTTON = /^offer_(piggy_\d|starter_\d|daily_1|pack_icon|relax|burst)$/;
-const those = (areOnAButton) =>
-  Object.fromEntries(Object.entries(pictures).filter(([name]) => ON_A_BUTTON.test(name) === areOnAButton));
+const IN_THE_SHOP = /^offer_(pack_\d|card_\w+)$/;
+const those = (isWanted) => Object.fromEntries(Object.entries(pictures).filter(([name]) => isWanted(name)));
 
-export const onButtons = those(true);
-export const inPopups = those(false);
+export const onButtons = those((name) => ON_A_BUTTON.test(name));
+export const inShop = those((name) => IN_THE_SHOP.test(name));
+export const inPopups = those((name) => !ON_A_BUTTON.test(name) && !IN_THE_SHOP.test(name));
