@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/screen.h"
 #include "foundation/data/data_controller.h"
 #include "restaurant/tasks/task_detail_panel.h"
 #include "restaurant/tasks/task_panel_controller.h"
@@ -16,8 +17,9 @@ constexpr int kMostRows = 4;
 constexpr float kFrameRoom = 170;
 constexpr float kPeek = 110;
 constexpr Vec2 kDetailSize{980, 620};
-/// Clear of the top bar.
+/// Clear of the top bar; or, over furniture at the top of the screen, clear of the banner.
 constexpr float kDetailDrop = 230;
+constexpr float kDetailRise = 190;
 
 /// "Reach level" and a badge. Returns the badge's number.
 Label& AddLevelCondition(Node& group) {
@@ -94,6 +96,17 @@ Node& TaskDetailPanel::Build(Node& parent) {
     panel.playBtn =
         addButton("OnClickPlay", ui::Hue::Blue, Localized("txt_play")).OnClick(panel, &TaskDetailPanel::OnClickPlay);
     return popup.node();
+}
+
+void TaskDetailPanel::StandClearOf(const Rect& canvasRect) {
+    // The frame is still springing up, so its places are reckoned from the screen's edges.
+    const Rect screen = screen::Canvas();
+    const auto hidden = [&canvasRect](float from, float to) {
+        return std::max(0.0f, std::min(to, canvasRect.max.y) - std::max(from, canvasRect.min.y));
+    };
+    const float underHigh = hidden(screen.max.y - kDetailDrop - kDetailSize.y, screen.max.y);
+    const float underLow = hidden(screen.min.y, screen.min.y + kDetailRise + kDetailSize.y);
+    if (underLow < underHigh) popup->frame->Anchor(anchor::kBottom).At(0, kDetailRise + kDetailSize.y / 2);
 }
 
 void TaskDetailPanel::FitRewards() const {
