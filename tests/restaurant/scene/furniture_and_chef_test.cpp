@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/image.h"
 #include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "engine/world/camera.h"
@@ -93,6 +94,26 @@ TEST_F(InRestaurant, TheDecorationScreenOffersRenovatedPiecesAndIsReturnedTo) {
     EXPECT_THAT(Skins(kCounter), ElementsAre(0, 1, -1, 0));
     Tap("OnClickMenuBtn");
     EXPECT_FALSE(Sees("OnClickRenovateBtn"));
+}
+
+TEST_F(InRestaurant, AtTheLastLevelTheTaskBubbleSaysTheGameIsFinished) {
+    constexpr int kLastPiece = 222;
+    struct Case {
+        int level;
+        DecorationItem::TaskIcon state;
+        std::string_view icon;
+    };
+    for (const Case& step : {Case{42, DecorationItem::TaskIcon::Open, "ui_hammer"},
+                             Case{43, DecorationItem::TaskIcon::Finished, "ui_trophy"}}) {
+        if (IsRunning()) Quit();
+        PlayRestaurant(step.level);
+        Wait(3);
+        const DecorationItem& piece = Piece(kLastPiece);
+        EXPECT_TRUE(piece.taskBubble->IsActiveInScene()) << step.level;
+        EXPECT_EQ(piece.taskIconState, step.state) << step.level;
+        EXPECT_EQ(piece.taskIcon->SpriteName(), step.icon);
+        EXPECT_EQ(piece.taskBubble->Get<Animator>()->CurrentState(), "Idle") << "no tick, no hop";
+    }
 }
 
 TEST_F(InRestaurant, OnlyALongHoldOnARenovatedPieceOpensItsSkins) {
