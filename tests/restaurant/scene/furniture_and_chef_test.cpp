@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "bridges/ads_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/image.h"
 #include "engine/input/input.h"
@@ -9,6 +10,7 @@
 #include "foundation/scenes/scene_controller.h"
 #include "foundation/ui/effects/skeleton_character_animator.h"
 #include "restaurant/character/character_ai.h"
+#include "restaurant/character/character_gift.h"
 #include "restaurant/decoration/decoration_item.h"
 #include "restaurant/state/daily_missions_controller.h"
 #include "restaurant/state/decoration_data_controller.h"
@@ -182,6 +184,34 @@ TEST_F(InRestaurant, TheChefWavesOnceWalksRoundTheCounterToATapAndKeepsWandering
     WaitForScene();
     Frames(3);
     EXPECT_NE(ChefDoes(), "Hello");
+}
+
+TEST_F(InRestaurant, TheChefsGiftPaysAMomentAfterTheVideoAndTellsOfItAtTheNextClose) {
+    PlayRestaurant(6);
+    const Ref<CharacterGift> gift = FindByType<CharacterGift>();
+    // The network pays as the video closes, so the close always comes before the prize.
+    const auto watch = [this] {
+        ASSERT_TRUE(WaitUntil([this] { return CanTap("OnClickFreeGift"); }, 12));
+        Tap("OnClickFreeGift");
+        ASSERT_TRUE(WaitUntil([this] { return CanTap("FinishAd"); }, 60));
+        Tap("FinishAd");
+    };
+
+    watch();
+    EXPECT_EQ(Data().CountItemInQueue(), 0) << "not yet";
+    EXPECT_FALSE(gift->hasClaimReward);
+    Wait(0.2);
+    EXPECT_EQ(Data().CountItemInQueue(), 1);
+    EXPECT_TRUE(gift->hasClaimReward) << "waits for the next close";
+    ASSERT_TRUE(WaitUntil([this] { return CanTap("OnClickClose"); }));
+    Tap("OnClickClose");
+
+    Ads().ResetAdsCoolDown(gift->adsName);
+    watch();
+    EXPECT_FALSE(gift->hasClaimReward) << "told of";
+    Wait(0.2);
+    EXPECT_EQ(Ads().GetAdsDataByName(gift->adsName).adsCount, 2);
+    EXPECT_TRUE(gift->hasClaimReward);
 }
 
 TEST_F(InRestaurant, TheChefFacesTheWayOfTheWalk) {
