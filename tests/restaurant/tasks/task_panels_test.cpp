@@ -81,7 +81,7 @@ TEST_F(Tasks, AClaimTakesThePlainItemsPaysOnceAndRenovates) {
     EXPECT_EQ(Data().CountItemInQueue(), 1);
 }
 
-TEST_F(Tasks, TheDetailLeavesItsFurnitureInView) {
+TEST_F(TasksShots, TheDetailLeavesItsFurnitureInView) {
     // A piece low on the screen, and two at the top of a restaurant, where the camera cannot centre them.
     for (const int level : {2, 12, 30}) {
         if (IsRunning()) Quit();
@@ -95,6 +95,7 @@ TEST_F(Tasks, TheDetailLeavesItsFurnitureInView) {
         const Node& piece = *scenes::Active().Find("Furniture" + std::to_string(furniture->id));
         const Vec2 bubble = piece.Get<DecorationItem>()->taskBubble->CanvasPosition();
         EXPECT_FALSE(FindByType<TaskDetailPanel>()->popup->frame->CanvasRect().Contains(bubble)) << "level " << level;
+        Shoot("task_detail_level_" + std::to_string(level));
     }
 }
 
