@@ -28,12 +28,14 @@ Label& AddLevelCondition(Node& group) {
     return *ui::AddLabel(badge, "", ui::kOutlined.Size(56), {84, 76}).At(0, 3);
 }
 
-Node& AddAllServed(Node& body) {
+void AddAllServed(Node& body, TaskPanelController& panel) {
     Node& note = body.AddChild("AllServed");
+    panel.goAllServed = note;
     ui::AddShine(note, 380).At(0, 90);
-    ui::AddImage(note, "ui_hammer").Sized(190).At(0, 90);
-    ui::AddLabel(note, Localized("txt_no_orders"), ui::kHeading.Size(46), {760, 150}).At(0, -150);
-    return note;
+    panel.imgAllServed = ui::AddImage(note, "ui_hammer").Sized(190).At(0, 90);
+    panel.txtAllServed = ui::AddLabel(note, Localized("txt_no_orders"), ui::kHeading.Size(46), {760, 150})
+                             .Named("AllServedText")
+                             .At(0, -150);
 }
 
 }  // namespace
@@ -67,7 +69,7 @@ Node& TaskPanelController::Build(Node& parent) {
         {.title = Localized("title_tasks"), .size = {960, height}, .ribbon = "ribbon_green", .closeButton = "OnHide"});
     ui::Built(*popup.closeButton).OnClick(panel, &TaskPanelController::OnHide);
     panel.TaskContent = ui::AddScrollList(*popup.body, Axis::Vertical, kRowGap, kRowGap / 2)->Content();
-    panel.goAllServed = AddAllServed(*popup.body);
+    AddAllServed(*popup.body, panel);
     return popup.node();
 }
 

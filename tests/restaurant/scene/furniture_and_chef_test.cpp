@@ -104,9 +104,10 @@ TEST_F(InRestaurant, AtTheLastLevelTheTaskBubbleSaysTheGameIsFinished) {
         int level;
         DecorationItem::TaskIcon state;
         std::string_view icon;
+        std::string_view orders;
     };
-    for (const Case& step : {Case{42, DecorationItem::TaskIcon::Open, "ui_hammer"},
-                             Case{43, DecorationItem::TaskIcon::Finished, "ui_trophy"}}) {
+    for (const Case& step : {Case{42, DecorationItem::TaskIcon::Open, "ui_hammer", "0 / 6"},
+                             Case{43, DecorationItem::TaskIcon::Finished, "ui_trophy", "All done"}}) {
         if (IsRunning()) Quit();
         PlayRestaurant(step.level);
         Wait(3);
@@ -115,6 +116,7 @@ TEST_F(InRestaurant, AtTheLastLevelTheTaskBubbleSaysTheGameIsFinished) {
         EXPECT_EQ(piece.taskIconState, step.state) << step.level;
         EXPECT_EQ(piece.taskIcon->SpriteName(), step.icon);
         EXPECT_EQ(piece.taskBubble->Get<Animator>()->CurrentState(), "Idle") << "no tick, no hop";
+        EXPECT_EQ(TextOf("OnClickTaskBtn"), step.orders);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/graphics/image.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/resource_helper.h"
 #include "restaurant/decoration/decoration_item.h"
@@ -97,6 +98,13 @@ TEST_F(TasksShots, TheDetailLeavesItsFurnitureInView) {
         EXPECT_FALSE(FindByType<TaskDetailPanel>()->popup->frame->CanvasRect().Contains(bubble)) << "level " << level;
         Shoot("task_detail_level_" + std::to_string(level));
     }
+}
+
+TEST_F(TasksShots, AtTheLastLevelTheListSaysThatAllIsDone) {
+    OpenList(43, {{"4_4", "2_1_3"}});
+    EXPECT_EQ(TextOf("AllServedText"), "All done! Both restaurants are finished, and the kitchen stays open.");
+    EXPECT_EQ(FindByType<TaskPanelController>()->imgAllServed->SpriteName(), "ui_trophy");
+    Shoot("task_list_all_done");
 }
 
 TEST_F(TasksOnTheBoard, AClaimTestsTheOrderAgainAndTakesTheViewsToo) {
