@@ -2,6 +2,7 @@
 
 #include "bridges/ads_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/graphics/draw_order.h"
 #include "engine/graphics/image.h"
 #include "engine/input/input.h"
 #include "engine/text/label.h"
@@ -16,6 +17,7 @@
 #include "restaurant/state/decoration_data_controller.h"
 #include "restaurant/world/camera_furniture_focus.h"
 #include "restaurant/world/look.h"
+#include "restaurant/world/world_layout.h"
 #include "tests/support/game/restaurant_test.h"
 
 namespace plume {
@@ -214,6 +216,26 @@ TEST_F(InRestaurant, TheChefsGiftPaysAMomentAfterTheVideoAndTellsOfItAtTheNextCl
     Wait(0.2);
     EXPECT_EQ(Ads().GetAdsDataByName(gift->adsName).adsCount, 2);
     EXPECT_TRUE(gift->hasClaimReward);
+}
+
+TEST_F(InRestaurant, TheChefIsDrawnBehindWhatStandsInFrontOfHer) {
+    PlayRestaurant(2);
+    Wait(1);
+    const auto& plans = TheWorld().restaurants.front().furniture;
+    const FurniturePlan& counter = *std::ranges::find(plans, kCounter, &FurniturePlan::id);
+    const WorldPart& part =
+        *std::ranges::find(counter.looks.at(Piece(kCounter).skin), WorldPart::kStandingLayer, &WorldPart::layer);
+    const Node& standing = *scenes::Active().Find(part.sprite);
+    const auto placeInDrawing = [](const std::function<bool(const Node&)>& isIt) {
+        const std::vector<Placed>& order = DrawOrder();
+        return std::ranges::find_if(order, [&](const Placed& placed) { return isIt(*placed.node); }) - order.begin();
+    };
+    for (const float away : {60.0f, -60.0f}) {
+        Chef().node().position = part.place + Vec2{0, away};
+        const auto chef = placeInDrawing([](const Node& node) { return node.IsInside(Chef().node()); });
+        const auto piece = placeInDrawing([&standing](const Node& node) { return &node == &standing; });
+        EXPECT_EQ(chef<piece, away> 0) << (away > 0 ? "behind" : "in front");
+    }
 }
 
 TEST_F(InRestaurant, TheChefFacesTheWayOfTheWalk) {
