@@ -193,12 +193,17 @@ Node& AddOrders(Node& parent, GamePlayController& board, GamePlayState& state) {
     board.tfInQueue = orders.AddChild("QueueAnchor").SetActive(false);
     board.NewTaskUIController = NewTaskUIController::Build(orders, *board.tfInQueue);
 
+    // The shop opens from a level on, and a button that would do nothing before is not shown; the missions take
+    // its place meanwhile.
+    const bool hasShop = Data().Level() >= TopBarController::kShopLevel;
     const auto shop = ui::AddRoundButton(orders, "OpenShop", "ui_shop").Anchor(anchor::kTopLeft).At(kShopButtonPlace);
     shop.Scaled(kSmallButtonScale).OnClick(state, [] { TopBarController::Instance().OnClickOpenShop(kItemsShop); });
+    shop.node().SetActive(hasShop);
     state.dailyOfferNotification = ui::AddBadge(shop).Named("DailyOfferNotification").Hidden();
     DailyMissionBtn& missions = DailyMissionBtn::Build(orders);
     missions.IsOnTopBar = true;
-    missions.node().Anchor(anchor::kTopLeft).At(kMissionsButtonPlace).Scaled(kSmallButtonScale);
+    missions.node().Anchor(anchor::kTopLeft).At(hasShop ? kMissionsButtonPlace : kShopButtonPlace);
+    missions.node().Scaled(kSmallButtonScale);
 
     // Small and high, so that it keeps clear of the coin bonus of the card below.
     Node& giftSlot = orders.AddChild("LuckyGiftSlot").Anchor(anchor::kTopRight).At(-64, -24).Sized(130, 130);

@@ -6,6 +6,7 @@
 #include "engine/platform/preferences.h"
 #include "foundation/data/pref_keys.h"
 #include "foundation/time/global_timer.h"
+#include "foundation/ui/top_bar/top_bar_controller.h"
 #include "tests/support/game/board_test.h"
 
 namespace plume {
@@ -170,6 +171,16 @@ TEST_F(BoardScreenTest, AnOrderRowThatDoesNotReadIsLoggedAndTheRestGoesOn) {
     EXPECT_FALSE(Logged("[DecorBtnTutorialLoop] Error: ").empty());
     EXPECT_FALSE(Sees("HintHand"));
     std::erase(Data().ListGameCurrentTasks, &broken);
+}
+
+TEST_F(BoardScreenTest, TheShopButtonShowsOnlyOnceTheShopOpens) {
+    for (const int level : {4, 5}) {
+        PlayBoard(level, {{"4_3", "1_2_4"}});
+        ASSERT_EQ(Sees("OpenShop"), level >= TopBarController::kShopLevel) << level;
+        if (level < TopBarController::kShopLevel) continue;
+        Tap("OpenShop");
+        EXPECT_TRUE(Sees("ShopPanelController"));
+    }
 }
 
 TEST_F(BoardScreenTest, DaysSinceTheFirstVisitAndDaysPlayedAreCounted) {

@@ -19,7 +19,6 @@
 namespace plume {
 namespace {
 
-constexpr int kShopLevel = 5;
 constexpr int kEnergyShopLevel = 4;
 constexpr int kShopOverInformationOrder = 212;
 constexpr double kBadgeCheckSeconds = 30;

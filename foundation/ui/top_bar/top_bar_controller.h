@@ -17,6 +17,8 @@ class TopBarController : public SingleInstance<TopBarController>, public IMessag
 public:
     static constexpr std::string_view SHOULD_SHOW_TOP_NOTIFICATION = "should_show_top_notification";
     static constexpr float kHeight = 150;
+    /// The shop opens from this player level on.
+    static constexpr int kShopLevel = 5;
 
     /// Adds the bar along the top edge of `parent`.
     static TopBarController& Build(Node& parent);
