@@ -30,6 +30,10 @@ namespace {
 
 constexpr float kColumnWidth = 1080;
 constexpr float kOrdersHeight = 290;
+constexpr float kGiftColumnWidth = 120;
+/// Level with the cards' requests.
+constexpr float kGiftY = -170;
+constexpr float kGiftScale = 0.82f;
 constexpr float kCounterHeight = 64;
 /// From the bottom of the orders to the top of the counter that they stand on.
 constexpr float kCounterRise = 40;
@@ -188,8 +192,10 @@ void AddDeveloperButtons(Node& grid, GamePlayState& state) {
 
 Node& AddOrders(Node& parent, GamePlayController& board, GamePlayState& state) {
     // From the left edge of the column to the right edge of the screen, so that a wide one shows more cards.
+    // Once the lucky gift can come, the last strip of it is the gift's, so that the gift never covers a card.
+    const float giftColumn = Data().Level() >= CharacterGift::kGiftFromLevel ? kGiftColumnWidth : 0;
     Node& orders = parent.AddChild("OrdersSlot").Anchor(anchor::kTop).Pivot(anchor::kTopLeft);
-    orders.At(-kColumnWidth / 2, 0).Sized(kColumnWidth / 2, kOrdersHeight).anchorMax = anchor::kTopRight;
+    orders.At(-kColumnWidth / 2, 0).Sized(kColumnWidth / 2 - giftColumn, kOrdersHeight).anchorMax = anchor::kTopRight;
     board.tfInQueue = orders.AddChild("QueueAnchor").SetActive(false);
     board.NewTaskUIController = NewTaskUIController::Build(orders, *board.tfInQueue);
 
@@ -205,9 +211,8 @@ Node& AddOrders(Node& parent, GamePlayController& board, GamePlayState& state) {
     missions.node().Anchor(anchor::kTopLeft).At(hasShop ? kMissionsButtonPlace : kShopButtonPlace);
     missions.node().Scaled(kSmallButtonScale);
 
-    // Small and high, so that it keeps clear of the coin bonus of the card below.
-    Node& giftSlot = orders.AddChild("LuckyGiftSlot").Anchor(anchor::kTopRight).At(-64, -24).Sized(130, 130);
-    giftSlot.Scaled(0.74f);
+    Node& giftSlot = orders.AddChild("LuckyGiftSlot").Anchor(anchor::kTopRight).At(giftColumn / 2, kGiftY);
+    giftSlot.Sized(130, 130).Scaled(kGiftScale);
     BuildLuckyGift(giftSlot);
     AddPiggyCounter(orders, state);
     return orders;

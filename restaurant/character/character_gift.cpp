@@ -11,7 +11,6 @@ namespace plume {
 namespace {
 
 constexpr double kOfferEverySeconds = 10;
-constexpr int kGiftFromLevel = 5;
 
 /// The bubble swells as it shows, and its icon half-way to the next time.
 void Beckon(Node& bubble, Vec2 bubbleScale, Node& icon, Vec2 iconScale) {

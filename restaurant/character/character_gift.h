@@ -9,6 +9,8 @@ namespace plume {
 /// The bubble over the restaurant's character that trades a video for a lucky gift.
 class CharacterGift : public Component {
 public:
+    static constexpr int kGiftFromLevel = 5;
+
     virtual void OnClickFreeGift();
 
     std::string adsName = "Ad_Luckygift_Map";
