@@ -64,8 +64,12 @@ void InfoDetailController::OnCreate() {
                               [this](const ItemPtr& item) { CheckResetWhenDestroyItemFinishTask(item->InstanceID); });
     // Its texts are put together from several keys, so they cannot follow the language by themselves.
     localization::OnLanguageChanged().Connect(*this, [this] {
-        // A sale that can still be undone keeps its offer; its texts follow by themselves.
-        if (!iid || !Info->IsActive() || CoinSell != 0) return;
+        if (!iid || !Info->IsActive()) return;
+        // A sale that can still be undone keeps its offer; only the name needs writing again.
+        if (CoinSell != 0) {
+            txtInfoName->SetText(ItemTitle(*idb));
+            return;
+        }
         const bool wasFree = isDoingTut && btnRechargeOrSpeedUp->IsActive() && Cost == 0;
         ResetData();
         if (wasFree) ShowSpeedUpPrice(0);

@@ -62,9 +62,11 @@ TEST_F(InfoBar, ASaleCanBeUndoneWhileTheCoinsLast) {
     Bar().OnBtnSellClick();
     EXPECT_EQ(Data().Gold(), 104);
 
+    const std::string name = Bar().txtInfoName->GetText();
     localization::SetLanguage("DE");
     EXPECT_TRUE(Sees("OnBtnUndoSellClick")) << "a new language keeps the undo";
     EXPECT_FALSE(Sees("OnBtnSellClick"));
+    EXPECT_NE(Bar().txtInfoName->GetText(), name) << "and names the item in it";
 
     Data().SetGold(3);
     Press("OnBtnUndoSellClick");
