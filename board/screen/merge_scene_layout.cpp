@@ -41,9 +41,11 @@ constexpr Vec2 kShopButtonPlace{56, -52};
 constexpr Vec2 kMissionsButtonPlace{162, -52};
 constexpr float kSmallButtonScale = 0.76f;
 constexpr float kBottomBarHeight = 200;
-constexpr Vec2 kInfoBarSize{720, 170};
-constexpr Vec2 kTileButtonSize{148, 156};
-constexpr float kTileButtonX = 452;
+// The info bar takes all the width that the two tiles leave it: its texts are long in some languages.
+constexpr Vec2 kTileButtonSize{136, 156};
+constexpr float kBottomBarGap = 8;
+constexpr float kTileButtonX = kColumnWidth / 2 - kBottomBarGap - kTileButtonSize.x / 2;
+constexpr Vec2 kInfoBarSize{2 * (kTileButtonX - kTileButtonSize.x / 2 - kBottomBarGap), 176};
 constexpr float kFrameMargin = 24;
 constexpr Vec2 kGridSize{kCellSize * Point::kMaxY, kCellSize* Point::kMaxX};
 constexpr Vec2 kAwningTile{180, 212};
