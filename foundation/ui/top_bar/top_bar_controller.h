@@ -39,6 +39,7 @@ public:
     Ref<Node> effCanLevelUp;
     Ref<Node> gemNotification;
     Ref<Node> buyEnergyIcon;
+    Ref<Node> buyGemIcon;
     std::string sfxCollectExperience = "sfx_collect_experience";
     std::string sfxLvUpAvailable = "sfx_lv_up_available";
     /// Ordinary energy, and unlimited energy.
