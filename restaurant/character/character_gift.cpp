@@ -15,7 +15,6 @@ namespace plume {
 namespace {
 
 constexpr double kOfferEverySeconds = 10;
-constexpr int kGiftFromLevel = 5;
 constexpr double kSecondsBeforePrize = 0.1;
 /// The board's gift is told of under the restaurant's name too.
 constexpr std::string_view kReportedPlacement = "Ad_Luckygift_Map";

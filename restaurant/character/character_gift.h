@@ -9,6 +9,8 @@ namespace plume {
 /// The bubble over the restaurant's character that trades a video for a lucky gift.
 class CharacterGift : public Component {
 public:
+    static constexpr int kGiftFromLevel = 5;
+
     virtual void OnClickFreeGift();
     /// Tells of a viewed ad once its prize was paid; a video closed sooner, or without a prize, tells nothing.
     void OnAdsClose();
