@@ -34,7 +34,10 @@ public:
     Bitmap ReadSprite(const Sprite& sprite);
 
     const std::vector<DrawCall>& DrawCalls() const { return drawCalls_; }
+    /// What the card holds for the textures, their reduced copies included.
     size_t TextureBytes() const;
+    /// The same for the textures that the last frame drew from.
+    size_t DrawnTextureBytes() const;
 
 private:
     struct DestroyTexture {
@@ -44,13 +47,18 @@ private:
     struct Upload {
         Lifetime source;
         CardTexture texture;
+        /// Of the source, which sprites count in; the card may hold fewer pixels.
         Vec2 size;
+        Vec2 storedSize;
+        int levelsLeftOut = 0;
+        size_t bytes = 0;
         int revision = 0;
         int64_t lastDrawn = 0;
     };
 
     Upload& Uploaded(const Texture& texture);
-    void DropUnusedTextures();
+    /// Says whether it let any go.
+    bool DropUnusedTextures();
     const Sprite& GreyCopyOf(const Sprite& sprite);
     CardTexture NewTarget(Vec2 size) const;
 
@@ -65,6 +73,7 @@ private:
     CardTexture reducedScreen_;
     Vec2 reducedSize_;
     int64_t frame_ = 0;
+    size_t uploadCount_ = 0;
 };
 
 }  // namespace plume

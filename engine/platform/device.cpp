@@ -1,6 +1,7 @@
 #include "engine/platform/device.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <ctime>
@@ -86,6 +87,12 @@ int ProcessorCount() {
 
 int MemoryMegabytes() {
     return SDL_GetSystemRAM();
+}
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 std::string Language() {
