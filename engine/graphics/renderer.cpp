@@ -138,14 +138,14 @@ size_t Renderer::TextureBytes() const {
     return bytes;
 }
 
-size_t Renderer::DrawnTextureBytes() const {
-    size_t bytes = 0;
+std::vector<Renderer::TextureUse> Renderer::DrawnTextures() const {
+    std::vector<TextureUse> drawn;
     for (const auto& [texture, upload] : uploads_) {
         const bool isDrawn =
             std::ranges::any_of(drawCalls_, [&](const DrawCall& call) { return call.texture == upload.texture.get(); });
-        if (isDrawn) bytes += upload.bytes;
+        if (isDrawn) drawn.push_back({texture, upload.bytes});
     }
-    return bytes;
+    return drawn;
 }
 
 Renderer::Upload& Renderer::Uploaded(const Texture& texture) {

@@ -36,8 +36,12 @@ public:
     const std::vector<DrawCall>& DrawCalls() const { return drawCalls_; }
     /// What the card holds for the textures, their reduced copies included.
     size_t TextureBytes() const;
-    /// The same for the textures that the last frame drew from.
-    size_t DrawnTextureBytes() const;
+    struct TextureUse {
+        const Texture* texture;
+        size_t bytes;
+    };
+    /// The textures that the last frame drew from, and what the card holds for each.
+    std::vector<TextureUse> DrawnTextures() const;
 
 private:
     struct DestroyTexture {

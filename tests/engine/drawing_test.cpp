@@ -62,9 +62,13 @@ TEST_F(Drawing, APageIsHeldAtTheDetailThatTheScreenShows) {
 
     // At 540 × 960 the interface's page has two texture pixels for each pixel of the screen, and its finest level
     // would never be seen: the card holds no more than a page of half its size, with that page's reduced copies.
+    const Texture* page = FindSprite("button_green")->texture;
     Bitmap scratch;
-    const Bitmap& page = FindSprite("button_green")->texture->Pixels(scratch);
-    EXPECT_LE(GetWindow().GetRenderer().DrawnTextureBytes(), page.bytes.size() / 4 * 4 / 3);
+    const size_t fullSize = page->Pixels(scratch).bytes.size();
+    const std::vector<Renderer::TextureUse> drawn = GetWindow().GetRenderer().DrawnTextures();
+    ASSERT_EQ(drawn.size(), 1);
+    EXPECT_EQ(drawn[0].texture, page);
+    EXPECT_LE(drawn[0].bytes, fullSize / 4 * 4 / 3);
 }
 
 TEST_F(Drawing, ShapesShareADrawCallUnlessSomethingLiesBetweenThem) {
