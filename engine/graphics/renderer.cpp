@@ -28,12 +28,20 @@ SDL_BlendMode PremultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-/// SDL has no mipmaps of its own, and without them an icon drawn at a third of its size sparkles.
-void MakeMipmaps(SDL_Texture* texture) {
-    const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+/// SDL has no mipmaps of its own, and without them an icon drawn at a third of its size sparkles. They are made here
+/// rather than by the card: a driver without a graphics card would first compile its own means of making them, which
+/// used to hold up the first frame by a sixth of a second.
+void MakeMipmaps(SDL_Texture* texture, const Bitmap& finest) {
+    const auto image = reinterpret_cast<PFNGLTEXIMAGE2DPROC>(SDL_GL_GetProcAddress("glTexImage2D"));
     const auto setParameter = reinterpret_cast<PFNGLTEXPARAMETERIPROC>(SDL_GL_GetProcAddress("glTexParameteri"));
-    if (generate == nullptr || setParameter == nullptr || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    generate(GL_TEXTURE_2D);
+    if (image == nullptr || setParameter == nullptr || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    Bitmap level;
+    int number = 0;
+    for (const Bitmap* larger = &finest; larger->width > 1 || larger->height > 1; larger = &level) {
+        level = larger->Halved();
+        image(GL_TEXTURE_2D, ++number, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+              level.bytes.data());
+    }
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
@@ -175,7 +183,7 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
         }
     }
     SDL_UpdateTexture(upload.texture.get(), nullptr, pixels->bytes.data(), pixels->width * 4);
-    if (texture.WantsMipmaps()) MakeMipmaps(upload.texture.get());
+    if (texture.WantsMipmaps()) MakeMipmaps(upload.texture.get(), *pixels);
     upload.source = texture;
     upload.size = size;
     upload.storedSize = storedSize;

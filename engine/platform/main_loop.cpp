@@ -85,7 +85,11 @@ public:
         }
         app_.Step(elapsed.count());
         window_.Draw();
-        if (Time().Frame() == 1) log::Info("The first frame is on the screen");
+        if (Time().Frame() == 1) {
+            log::Info("The first frame is on the screen");
+            // Reading it from its page back off the card would otherwise hold the first frame up.
+            if (const Sprite* icon = FindSprite("app_icon")) window_.SetIcon(*icon);
+        }
         FollowRequests();
         std::this_thread::sleep_until(now + Duration(1.0 / Shared<AppRequests>().targetFrameRate) - kPacingSlack);
     }
@@ -175,7 +179,6 @@ private:
 void RunInWindow(const AppOptions& options, const Action& start) {
     App app(options);
     Window window(device::ProductName());
-    if (const Sprite* icon = FindSprite("app_icon")) window.SetIcon(*icon);
     MainLoop loop(app, window);
     audio::OpenDevice();
     start();
