@@ -7,14 +7,13 @@
 
 #include "engine/core/screen.h"
 #include "engine/graphics/preload.h"
-#include "engine/platform/device.h"
 #include "engine/text/glyphs.h"
 
 namespace plume {
 namespace {
 
-/// Beyond this, the textures that were drawn longest ago are let go.
-constexpr size_t kTextureBudget = size_t{112} << 20;
+/// Beyond this, the textures that were drawn longest ago are let go: six full pages with their mipmaps.
+constexpr size_t kTextureBudget = size_t{150} << 20;
 constexpr int kGreyPageWidth = 2048;
 constexpr int kGreyPageHeight = 1024;
 constexpr int kMostLevelsLeftOut = 3;
@@ -28,20 +27,12 @@ SDL_BlendMode PremultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-/// SDL has no mipmaps of its own, and without them an icon drawn at a third of its size sparkles. They are made here
-/// rather than by the card: a driver without a graphics card would first compile its own means of making them, which
-/// used to hold up the first frame by a sixth of a second.
-void MakeMipmaps(SDL_Texture* texture, const Bitmap& finest) {
-    const auto image = reinterpret_cast<PFNGLTEXIMAGE2DPROC>(SDL_GL_GetProcAddress("glTexImage2D"));
+/// SDL has no mipmaps of its own, and without them an icon drawn at a third of its size sparkles.
+void MakeMipmaps(SDL_Texture* texture) {
+    const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
     const auto setParameter = reinterpret_cast<PFNGLTEXPARAMETERIPROC>(SDL_GL_GetProcAddress("glTexParameteri"));
-    if (image == nullptr || setParameter == nullptr || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    Bitmap level;
-    int number = 0;
-    for (const Bitmap* larger = &finest; larger->width > 1 || larger->height > 1; larger = &level) {
-        level = larger->Halved();
-        image(GL_TEXTURE_2D, ++number, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-              level.bytes.data());
-    }
+    if (generate == nullptr || setParameter == nullptr || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    generate(GL_TEXTURE_2D);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
@@ -94,12 +85,15 @@ Renderer::~Renderer() = default;
 
 void Renderer::Prepare() {
     ++frame_;
+    for (const Texture* texture : std::exchange(awaitingMipmaps_, {})) {
+        const auto upload = uploads_.find(texture);
+        if (upload != uploads_.end() && upload->second.source.IsAlive()) MakeMipmaps(upload->second.texture.get());
+    }
     glyphs::StartAfreshIfFull();
     if (greyPage_ && greyPage_->IsFull()) {
         greyPage_->Clear();
         greyCopies_.clear();
     }
-    const size_t uploadsBefore = uploadCount_;
     for (const Texture* page : preload::Fulfil()) Uploaded(*page);
     batches_.Clear();
     painter_.PaintStage();
@@ -110,8 +104,7 @@ void Renderer::Prepare() {
         for (Vertex& vertex : batch.vertices) vertex.texel = vertex.texel * perTexel;
         drawCalls_.push_back({upload.texture.get(), &batch});
     }
-    // A page is decoded at its full size before it is reduced: what that took would otherwise stay with the game.
-    if (DropUnusedTextures() || uploadCount_ != uploadsBefore) device::ReturnFreedMemory();
+    DropUnusedTextures();
 }
 
 void Renderer::Submit() {
@@ -173,7 +166,8 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
         scratch = {};
     }
     const Vec2 storedSize{static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
-    if (!upload.source.Is(texture) || upload.storedSize != storedSize) {
+    const bool isNew = !upload.source.Is(texture) || upload.storedSize != storedSize;
+    if (isNew) {
         upload.texture.reset();  // before its successor, so that the card never holds both
         upload.texture.reset(
             SDL_CreateTexture(&card_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->width, pixels->height));
@@ -183,7 +177,13 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
         }
     }
     SDL_UpdateTexture(upload.texture.get(), nullptr, pixels->bytes.data(), pixels->width * 4);
-    if (texture.WantsMipmaps()) MakeMipmaps(upload.texture.get(), *pixels);
+    if (texture.WantsMipmaps() && isNew) {
+        // A new texture is drawn at first without them. A driver without a graphics card compiles its means of making
+        // mipmaps when first asked, and that would hold up the game's first frame by a sixth of a second.
+        awaitingMipmaps_.push_back(&texture);
+    } else if (texture.WantsMipmaps()) {
+        MakeMipmaps(upload.texture.get());
+    }
     upload.source = texture;
     upload.size = size;
     upload.storedSize = storedSize;
@@ -191,20 +191,17 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
     // The reduced copies together take a third of what the finest level does.
     upload.bytes = texture.WantsMipmaps() ? pixels->bytes.size() * 4 / 3 : pixels->bytes.size();
     upload.revision = texture.Revision();
-    ++uploadCount_;
     return upload;
 }
 
-bool Renderer::DropUnusedTextures() {
-    bool hasDropped = std::erase_if(uploads_, [](const auto& entry) { return !entry.second.source.IsAlive(); }) > 0;
+void Renderer::DropUnusedTextures() {
+    std::erase_if(uploads_, [](const auto& entry) { return !entry.second.source.IsAlive(); });
     while (TextureBytes() > kTextureBudget) {
         const auto oldest =
             std::ranges::min_element(uploads_, {}, [](const auto& entry) { return entry.second.lastDrawn; });
-        if (oldest->second.lastDrawn == frame_) break;
+        if (oldest->second.lastDrawn == frame_) return;
         uploads_.erase(oldest);
-        hasDropped = true;
     }
-    return hasDropped;
 }
 
 const Sprite& Renderer::GreyCopyOf(const Sprite& sprite) {

@@ -61,8 +61,7 @@ private:
     };
 
     Upload& Uploaded(const Texture& texture);
-    /// Says whether it let any go.
-    bool DropUnusedTextures();
+    void DropUnusedTextures();
     const Sprite& GreyCopyOf(const Sprite& sprite);
     CardTexture NewTarget(Vec2 size) const;
 
@@ -71,13 +70,14 @@ private:
     Painter painter_;
     std::vector<DrawCall> drawCalls_;
     std::map<const Texture*, Upload> uploads_;
+    /// Uploaded in the last frame, and given their mipmaps in the next.
+    std::vector<const Texture*> awaitingMipmaps_;
     std::unique_ptr<PatchPage> greyPage_;
     std::map<const Sprite*, Sprite> greyCopies_;
     /// Drawn to in place of a display that has more pixels than the game wants.
     CardTexture reducedScreen_;
     Vec2 reducedSize_;
     int64_t frame_ = 0;
-    size_t uploadCount_ = 0;
 };
 
 }  // namespace plume

@@ -1,7 +1,6 @@
 #include "engine/platform/device.h"
 
 #include <SDL.h>
-#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <ctime>
@@ -87,12 +86,6 @@ int ProcessorCount() {
 
 int MemoryMegabytes() {
     return SDL_GetSystemRAM();
-}
-
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 std::string Language() {

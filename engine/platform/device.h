@@ -17,8 +17,6 @@ std::string OperatingSystem();
 std::string ProcessorType();
 int ProcessorCount();
 int MemoryMegabytes();
-/// Hands the memory that has been freed back to the system, where the allocator would keep it for later.
-void ReturnFreedMemory();
 /// The user's language as a lower-case two-letter code; "en" when the system names none.
 std::string Language();
 /// Seconds by which the local time zone is ahead of UTC now.
