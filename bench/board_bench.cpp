@@ -4,6 +4,7 @@
 #include "bench/support/figures.h"
 #include "board/screen/game_play_controller.h"
 #include "engine/input/input.h"
+#include "engine/platform/window.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/scenes/scene_controller.h"
 #include "foundation/time/global_timer.h"
@@ -13,6 +14,8 @@ namespace plume::bench {
 namespace {
 
 constexpr int kMerges = 9;
+constexpr int kIdleFrames = 300;
+constexpr double kFramesPerSecond = 60;
 
 /// Every cell taken, by items of every sort; the first two cells of each row are twins.
 void FillWithVariety(GameData& data) {
@@ -63,6 +66,37 @@ double MergeFrameMilliseconds(Driver& driver, int row) {
     return cost;
 }
 
+/// The processor time of all threads, the graphics driver's included, for whole idle frames and for SDL alone drawing
+/// the same vertices, as a share of a core at 60 frames a second.
+double IdleShareAboveBare(Driver& driver) {
+    Window& window = driver.GetWindow();
+    double whole = 0;
+    double bare = 0;
+    for (int frame = 0; frame < kIdleFrames; ++frame) {
+        whole += ProcessMilliseconds([&] {
+            driver.GetApp().Step(Driver::kFrameSeconds);
+            window.Draw();
+            WaitForCard(window);
+        });
+        bare += ProcessMilliseconds([&] {
+            SubmitBare(window);
+            WaitForCard(window);
+        });
+    }
+    return (whole - bare) / kIdleFrames * kFramesPerSecond / 1000 * 100;
+}
+
+/// The baked pages that the board draws from, as the card holds them; the pages of letters and grey copies are not
+/// counted.
+double AtlasMegabytes(Driver& driver) {
+    driver.GetWindow().Draw();
+    size_t bytes = 0;
+    for (const Renderer::TextureUse& use : driver.GetWindow().GetRenderer().DrawnTextures()) {
+        if (use.texture->Density() > 0) bytes += use.bytes;
+    }
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
 void Board() {
     const TemporaryFolder folder;
     Driver driver(Options(folder), &StartGame);
@@ -72,8 +106,10 @@ void Board() {
     const FrameCost idle = MeasureFrames(driver, 300);
     AtMost("full board: draw calls", idle.drawCalls, 30);
     AtMost("full board: a frame", idle.medianMilliseconds, 1, "ms");
-    AtMost("full board: share of a core at 60 frames, without the drawing", idle.medianMilliseconds * 60 / 10, 10, "%");
     AtMost("full board: frames of 600 between ticks that allocate", static_cast<double>(IdleAllocations(driver)), 0);
+    AtMost("full board: share of a core at 60 frames, above drawing its vertices with bare SDL",
+           IdleShareAboveBare(driver), 10, "%");
+    AtMost("full board: its atlases in texture memory, reduced copies included", AtlasMegabytes(driver), 64, "MB");
     int row = 0;
     AtMost("full board: the frame of a merge", Median(kMerges, [&] { return MergeFrameMilliseconds(driver, row++); }),
            4, "ms");

@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include "bench/support/figures.h"
 #include "engine/animation/tween.h"
 #include "engine/platform/window.h"
@@ -28,17 +26,6 @@ void BuildBusyScene(Node& scene) {
     }
 }
 
-/// What SDL alone needs for the vertices of the last frame.
-void SubmitBare(Window& window) {
-    SDL_RenderClear(&window.Card());
-    for (const auto& [texture, batch] : window.GetRenderer().DrawCalls()) {
-        SDL_RenderGeometry(&window.Card(), texture, reinterpret_cast<const SDL_Vertex*>(batch->vertices.data()),
-                           static_cast<int>(batch->vertices.size()), batch->indices.data(),
-                           static_cast<int>(batch->indices.size()));
-    }
-    SDL_RenderPresent(&window.Card());
-}
-
 void Engine() {
     const TemporaryFolder folder;
     Driver driver(Options(folder), [] {
@@ -55,10 +42,7 @@ void Engine() {
     const auto untilDrawn = [&](const Action& frame) {
         return WallMilliseconds([&] {
             frame();
-            // Reading a pixel back waits for the card to finish.
-            uint32_t pixel = 0;
-            const SDL_Rect corner{0, 0, 1, 1};
-            SDL_RenderReadPixels(&window.Card(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+            WaitForCard(window);
         });
     };
     const double ratio = Median(101, [&] {

@@ -1,5 +1,6 @@
 #include "bench/support/figures.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -98,6 +99,10 @@ double WallMilliseconds(const std::function<void()>& work) {
     return Milliseconds(CLOCK_MONOTONIC, work);
 }
 
+double ProcessMilliseconds(const std::function<void()>& work) {
+    return Milliseconds(CLOCK_PROCESS_CPUTIME_ID, work);
+}
+
 double Median(int runs, const std::function<double()>& measure) {
     std::vector<double> values(runs);
     std::ranges::generate(values, measure);
@@ -127,6 +132,23 @@ FrameCost MeasureFrames(Driver& driver, int frames, const std::function<void(int
     cost.worstMilliseconds = std::ranges::max(times);
     cost.medianAllocations = MedianOf(allocations);
     return cost;
+}
+
+void SubmitBare(Window& window) {
+    SDL_RenderClear(&window.Card());
+    for (const auto& [texture, batch] : window.GetRenderer().DrawCalls()) {
+        SDL_RenderGeometry(&window.Card(), texture, reinterpret_cast<const SDL_Vertex*>(batch->vertices.data()),
+                           static_cast<int>(batch->vertices.size()), batch->indices.data(),
+                           static_cast<int>(batch->indices.size()));
+    }
+    SDL_RenderPresent(&window.Card());
+}
+
+void WaitForCard(Window& window) {
+    // Reading a pixel back waits for the card to finish.
+    uint32_t pixel = 0;
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderReadPixels(&window.Card(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 AppOptions Options(const TemporaryFolder& folder) {

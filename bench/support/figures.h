@@ -6,6 +6,10 @@
 #include "tests/support/driver.h"
 #include "tests/support/temporary_folder.h"
 
+namespace plume {
+class Window;
+}
+
 /// Measuring, and the table of figures against their budgets that `./dev bench` ends with.
 namespace plume::bench {
 
@@ -21,6 +25,8 @@ long Allocations();
 /// The processor time that this thread spends on `work`, so that waits for the disk are left out.
 double WorkMilliseconds(const std::function<void()>& work);
 double WallMilliseconds(const std::function<void()>& work);
+/// The processor time of all the program's threads, the graphics driver's included.
+double ProcessMilliseconds(const std::function<void()>& work);
 /// The median of several runs of `measure`.
 double Median(int runs, const std::function<double()>& measure);
 
@@ -35,6 +41,11 @@ struct FrameCost {
 };
 /// Runs and batches that many frames, calling `beforeEach` with the frame's number as a part of each.
 FrameCost MeasureFrames(Driver& driver, int frames, const std::function<void(int)>& beforeEach = {});
+
+/// What SDL alone needs to draw the vertices of the last frame.
+void SubmitBare(Window& window);
+/// Returns once the graphics card has finished what it was given.
+void WaitForCard(Window& window);
 
 /// A phone's screen, a fixed seed and a fixed morning, in that folder.
 AppOptions Options(const TemporaryFolder& folder);

@@ -1,5 +1,6 @@
 #include "engine/graphics/atlas.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -27,9 +28,16 @@ public:
         return scratch;
     }
     bool WantsMipmaps() const override { return true; }
+    float Density() const override { return density_; }
+
+    void Holds(const Sprite& sprite) {
+        if (sprite.size.x > 0) density_ = std::max(density_, sprite.pixels.Size().x / sprite.size.x);
+        if (sprite.size.y > 0) density_ = std::max(density_, sprite.pixels.Size().y / sprite.size.y);
+    }
 
 private:
     std::string file_;
+    float density_ = 0;
 };
 
 Vec2 PairAt(const json& numbers, size_t first) {
@@ -58,7 +66,8 @@ struct Atlases {
             const size_t firstPage = pages.size();
             for (const json& file : index.at("pages")) pages.emplace_back(file.get<std::string>());
             for (const json& entry : index.at("sprites")) {
-                sprites[entry.at("name")] = ReadSprite(entry, pages.at(firstPage + entry.at("page").get<size_t>()));
+                AtlasPage& page = pages.at(firstPage + entry.at("page").get<size_t>());
+                page.Holds(sprites[entry.at("name")] = ReadSprite(entry, page));
             }
         }
     }

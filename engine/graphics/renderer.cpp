@@ -12,10 +12,11 @@
 namespace plume {
 namespace {
 
-/// Beyond this, the textures that were drawn longest ago are let go.
-constexpr size_t kTextureBudget = size_t{112} << 20;
+/// Beyond this, the textures that were drawn longest ago are let go: six full pages with their mipmaps.
+constexpr size_t kTextureBudget = size_t{150} << 20;
 constexpr int kGreyPageWidth = 2048;
 constexpr int kGreyPageHeight = 1024;
+constexpr int kMostLevelsLeftOut = 3;
 
 int Whole(float value) {
     return static_cast<int>(value);
@@ -33,6 +34,19 @@ void MakeMipmaps(SDL_Texture* texture) {
     if (generate == nullptr || setParameter == nullptr || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
     generate(GL_TEXTURE_2D);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+/// Where even a sprite drawn at its full size has two texture pixels for each pixel of the screen, the card samples
+/// only the reduced copies of its page: the finest level would take three quarters of the memory and never be seen.
+int LevelsLeftOut(const Texture& texture) {
+    const float zoom = screen::PixelsPerCanvasPixel();
+    if (!texture.WantsMipmaps() || texture.Density() <= 0 || zoom <= 0) return 0;
+    int levels = 0;
+    for (float texelsPerPixel = texture.Density() / zoom; texelsPerPixel >= 2 && levels < kMostLevelsLeftOut;
+         texelsPerPixel /= 2) {
+        ++levels;
+    }
+    return levels;
 }
 
 Bitmap ReadTarget(SDL_Renderer& card, Vec2 size) {
@@ -71,6 +85,10 @@ Renderer::~Renderer() = default;
 
 void Renderer::Prepare() {
     ++frame_;
+    for (const Texture* texture : std::exchange(awaitingMipmaps_, {})) {
+        const auto upload = uploads_.find(texture);
+        if (upload != uploads_.end() && upload->second.source.IsAlive()) MakeMipmaps(upload->second.texture.get());
+    }
     glyphs::StartAfreshIfFull();
     if (greyPage_ && greyPage_->IsFull()) {
         greyPage_->Clear();
@@ -117,30 +135,61 @@ Bitmap Renderer::ReadScreen() const {
 
 size_t Renderer::TextureBytes() const {
     size_t bytes = 0;
-    for (const auto& [texture, upload] : uploads_) bytes += static_cast<size_t>(upload.size.x * upload.size.y) * 4;
+    for (const auto& [texture, upload] : uploads_) bytes += upload.bytes;
     return bytes;
+}
+
+std::vector<Renderer::TextureUse> Renderer::DrawnTextures() const {
+    std::vector<TextureUse> drawn;
+    for (const auto& [texture, upload] : uploads_) {
+        const bool isDrawn =
+            std::ranges::any_of(drawCalls_, [&](const DrawCall& call) { return call.texture == upload.texture.get(); });
+        if (isDrawn) drawn.push_back({texture, upload.bytes});
+    }
+    return drawn;
 }
 
 Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
     Upload& upload = uploads_[&texture];
     upload.lastDrawn = frame_;
-    if (upload.source.Is(texture) && upload.revision == texture.Revision()) return upload;
+    const int levelsLeftOut = LevelsLeftOut(texture);
+    const bool isCurrent = upload.source.Is(texture) && upload.revision == texture.Revision();
+    if (isCurrent && upload.levelsLeftOut == levelsLeftOut) return upload;
 
     Bitmap scratch;
-    const Bitmap& pixels = texture.Pixels(scratch);
-    const Vec2 size{static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
-    if (!upload.source.Is(texture) || upload.size != size) {
+    const Bitmap* pixels = &texture.Pixels(scratch);
+    const Vec2 size{static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
+    Bitmap reduced;
+    for (int level = 0; level < levelsLeftOut; ++level) {
+        reduced = pixels->Halved();
+        pixels = &reduced;
+        scratch = {};
+    }
+    const Vec2 storedSize{static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
+    const bool isNew = !upload.source.Is(texture) || upload.storedSize != storedSize;
+    if (isNew) {
+        upload.texture.reset();  // before its successor, so that the card never holds both
         upload.texture.reset(
-            SDL_CreateTexture(&card_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
+            SDL_CreateTexture(&card_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->width, pixels->height));
         SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
         if (SDL_SetTextureBlendMode(upload.texture.get(), PremultipliedBlending()) != 0) {
             SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
         }
     }
-    SDL_UpdateTexture(upload.texture.get(), nullptr, pixels.bytes.data(), pixels.width * 4);
-    if (texture.WantsMipmaps()) MakeMipmaps(upload.texture.get());
+    SDL_UpdateTexture(upload.texture.get(), nullptr, pixels->bytes.data(), pixels->width * 4);
+    if (texture.WantsMipmaps() && isNew) {
+        // A new texture is drawn at first without them. A driver without a graphics card compiles its means of making
+        // mipmaps when first asked, and that would hold up the game's first frame by a sixth of a second.
+        awaitingMipmaps_.push_back(&texture);
+    } else if (texture.WantsMipmaps()) {
+        MakeMipmaps(upload.texture.get());
+    }
     upload.source = texture;
     upload.size = size;
+    upload.storedSize = storedSize;
+    upload.levelsLeftOut = levelsLeftOut;
+    // The reduced copies together take a third of what the finest level does.
+    upload.bytes = texture.WantsMipmaps() ? pixels->bytes.size() * 4 / 3 : pixels->bytes.size();
     upload.revision = texture.Revision();
     return upload;
 }
@@ -172,13 +221,16 @@ const Sprite& Renderer::GreyCopyOf(const Sprite& sprite) {
 
 Bitmap Renderer::ReadSprite(const Sprite& sprite) {
     const Vec2 size = sprite.pixels.Size();
-    SDL_Texture* page = Uploaded(*sprite.texture).texture.get();
+    const Upload& page = Uploaded(*sprite.texture);
     const CardTexture target = NewTarget(size);
-    const SDL_Rect source{Whole(sprite.pixels.min.x), Whole(sprite.pixels.min.y), Whole(size.x), Whole(size.y)};
+    const Vec2 share{page.storedSize.x / page.size.x, page.storedSize.y / page.size.y};
+    const Vec2 corner = sprite.pixels.min * share;
+    const Vec2 stored = size * share;
+    const SDL_Rect source{Whole(corner.x), Whole(corner.y), Whole(stored.x), Whole(stored.y)};
     SDL_SetRenderTarget(&card_, target.get());
     SDL_SetRenderDrawColor(&card_, 0, 0, 0, 0);
     SDL_RenderClear(&card_);
-    SDL_RenderCopy(&card_, page, &source, nullptr);
+    SDL_RenderCopy(&card_, page.texture.get(), &source, nullptr);
     Bitmap pixels = ReadTarget(card_, size);
     SDL_SetRenderTarget(&card_, nullptr);
     return pixels;

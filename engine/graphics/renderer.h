@@ -34,7 +34,14 @@ public:
     Bitmap ReadSprite(const Sprite& sprite);
 
     const std::vector<DrawCall>& DrawCalls() const { return drawCalls_; }
+    /// What the card holds for the textures, their reduced copies included.
     size_t TextureBytes() const;
+    struct TextureUse {
+        const Texture* texture;
+        size_t bytes;
+    };
+    /// The textures that the last frame drew from, and what the card holds for each.
+    std::vector<TextureUse> DrawnTextures() const;
 
 private:
     struct DestroyTexture {
@@ -44,7 +51,11 @@ private:
     struct Upload {
         Lifetime source;
         CardTexture texture;
+        /// Of the source, which sprites count in; the card may hold fewer pixels.
         Vec2 size;
+        Vec2 storedSize;
+        int levelsLeftOut = 0;
+        size_t bytes = 0;
         int revision = 0;
         int64_t lastDrawn = 0;
     };
@@ -59,6 +70,8 @@ private:
     Painter painter_;
     std::vector<DrawCall> drawCalls_;
     std::map<const Texture*, Upload> uploads_;
+    /// Uploaded in the last frame, and given their mipmaps in the next.
+    std::vector<const Texture*> awaitingMipmaps_;
     std::unique_ptr<PatchPage> greyPage_;
     std::map<const Sprite*, Sprite> greyCopies_;
     /// Drawn to in place of a display that has more pixels than the game wants.

@@ -21,11 +21,16 @@ size_t AppendTo(SDL_RWops* stream, const void* data, size_t size, size_t count) 
 }  // namespace
 
 Bitmap ToBitmap(SDL_Surface& surface) {
-    const Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted) return {};
-    Bitmap bitmap(converted->w, converted->h);
+    // A page is 16 MB: converting one that is in our order already would hold a third copy of it for nothing.
+    Surface converted;
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) return {};
+    }
+    const SDL_Surface& source = converted ? *converted : surface;
+    Bitmap bitmap(source.w, source.h);
     for (int y = 0; y < bitmap.height && bitmap.width > 0; ++y) {
-        const auto* row = static_cast<const uint8_t*>(converted->pixels) + static_cast<ptrdiff_t>(y) * converted->pitch;
+        const auto* row = static_cast<const uint8_t*>(source.pixels) + static_cast<ptrdiff_t>(y) * source.pitch;
         std::memcpy(bitmap.At(0, y), row, static_cast<size_t>(bitmap.width) * 4);
     }
     return bitmap;
@@ -65,6 +70,23 @@ void Bitmap::Premultiply() {
             bytes[channel] = static_cast<uint8_t>((bytes[channel] * opacity + 127) / 255);
         }
     }
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+    const auto source = [this](int x, int y) { return At(std::min(x, width - 1), std::min(y, height - 1)); };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const uint8_t* corners[] = {source(2 * x, 2 * y), source(2 * x + 1, 2 * y), source(2 * x, 2 * y + 1),
+                                        source(2 * x + 1, 2 * y + 1)};
+            uint8_t* pixel = half.At(x, y);
+            for (size_t channel = 0; channel < 4; ++channel) {
+                const int sum = corners[0][channel] + corners[1][channel] + corners[2][channel] + corners[3][channel];
+                pixel[channel] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 void Picture::Replace(Bitmap bitmap) {

@@ -24,6 +24,8 @@ struct Bitmap {
     const uint8_t* At(int x, int y) const { return &bytes[(static_cast<size_t>(y) * width + x) * 4]; }
     /// Multiplies every colour by its opacity, which is how textures hold them.
     void Premultiply();
+    /// Half as wide and half as high, each pixel the mean of four: the next reduced copy of a premultiplied picture.
+    Bitmap Halved() const;
 
     int width = 0;
     int height = 0;
@@ -39,6 +41,8 @@ public:
     virtual int Revision() const { return 0; }
     /// Whether it is drawn much smaller than it is, and should have reduced copies for that.
     virtual bool WantsMipmaps() const { return false; }
+    /// The most texture pixels that any of its sprites has for a canvas pixel; 0 when that is not known.
+    virtual float Density() const { return 0; }
 };
 
 /// A rectangle of a texture.

@@ -70,28 +70,28 @@ private:
 
 class MainLoop {
 public:
-    explicit MainLoop(App& app) : app_(app), window_(device::ProductName()) {
-        if (const Sprite* icon = FindSprite("app_icon")) window_.SetIcon(*icon);
-    }
+    MainLoop(App& app, Window& window) : app_(app), window_(window) {}
 
-    void Run() {
-        auto lastFrame = SteadyClock::now();
-        while (!Shared<AppRequests>().quit) {
-            HandleEvents();
-            const auto now = SteadyClock::now();
-            const Duration elapsed = now - std::exchange(lastFrame, now);
-            if (app_.IsPaused()) {
-                SDL_WaitEventTimeout(nullptr, kBackgroundPollMilliseconds);
-                lastFrame = SteadyClock::now();
-                continue;
-            }
-            app_.Step(elapsed.count());
-            window_.Draw();
-            if (Time().Frame() == 1) log::Info("The first frame is on the screen");
-            FollowRequests();
-            std::this_thread::sleep_until(now + Duration(1.0 / Shared<AppRequests>().targetFrameRate) - kPacingSlack);
+    /// Handles what has happened, then steps and draws a frame and waits for the next, unless the app is paused.
+    void Pass() {
+        HandleEvents();
+        const auto now = SteadyClock::now();
+        const Duration elapsed = now - std::exchange(lastFrame_, now);
+        if (app_.IsPaused()) {
+            // Minimised or in the background, the game neither steps nor draws: it only listens for its return.
+            SDL_WaitEventTimeout(nullptr, kBackgroundPollMilliseconds);
+            lastFrame_ = SteadyClock::now();
+            return;
         }
-        app_.Quit();
+        app_.Step(elapsed.count());
+        window_.Draw();
+        if (Time().Frame() == 1) {
+            log::Info("The first frame is on the screen");
+            // Reading it from its page back off the card would otherwise hold the first frame up.
+            if (const Sprite* icon = FindSprite("app_icon")) window_.SetIcon(*icon);
+        }
+        FollowRequests();
+        std::this_thread::sleep_until(now + Duration(1.0 / Shared<AppRequests>().targetFrameRate) - kPacingSlack);
     }
 
 private:
@@ -169,18 +169,27 @@ private:
     }
 
     App& app_;
-    Window window_;
+    Window& window_;
     WheelPinch pinch_;
+    SteadyClock::time_point lastFrame_ = SteadyClock::now();
 };
 
 }  // namespace
 
 void RunInWindow(const AppOptions& options, const Action& start) {
     App app(options);
-    MainLoop loop(app);
+    Window window(device::ProductName());
+    MainLoop loop(app, window);
     audio::OpenDevice();
     start();
-    loop.Run();
+    while (!Shared<AppRequests>().quit) loop.Pass();
+    app.Quit();
+}
+
+void RunInWindowFor(App& app, Window& window, double seconds) {
+    MainLoop loop(app, window);
+    const auto end = SteadyClock::now() + Duration(seconds);
+    while (SteadyClock::now() < end && !Shared<AppRequests>().quit) loop.Pass();
 }
 
 }  // namespace plume

@@ -87,6 +87,7 @@ void Window::Draw() {
     renderer_->Prepare();
     renderer_->Submit();
     SDL_RenderPresent(card_);
+    ++framesShown_;
 }
 
 Bitmap Window::Screenshot() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ public:
     void FitScreen();
     void SetIcon(const Sprite& sprite);
     void Draw();
+    /// How many frames `Draw` has put on the screen.
+    int64_t FramesShown() const { return framesShown_; }
     Bitmap Screenshot();
 
     Renderer& GetRenderer() const { return *renderer_; }
@@ -38,6 +41,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* card_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    int64_t framesShown_ = 0;
 };
 
 }  // namespace plume

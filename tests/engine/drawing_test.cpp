@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/screen.h"
+#include "engine/graphics/atlas.h"
 #include "engine/platform/window.h"
 #include "tests/support/app_test.h"
 #include "widgets/kit.h"
@@ -51,6 +52,23 @@ TEST_F(Drawing, PixelsFollowOrderClipOpacityFillAndGrey) {
     EXPECT_THAT(ColourAt({-80, 80}), ElementsAre(0, 0, 0));
     const auto [red, green, blue] = ColourAt({0, -600});
     EXPECT_TRUE(red > 80 && red == green && green == blue);
+}
+
+TEST_F(Drawing, APageIsHeldAtTheDetailThatTheScreenShows) {
+    ui::AddImage(Scene(), "button_green").Sized(320, 260);
+    const auto [red, green, blue] = ColourAt({0, 0});
+    EXPECT_GT(green, red + 40);
+    EXPECT_GT(green, blue + 40);
+
+    // At 540 × 960 the interface's page has two texture pixels for each pixel of the screen, and its finest level
+    // would never be seen: the card holds no more than a page of half its size, with that page's reduced copies.
+    const Texture* page = FindSprite("button_green")->texture;
+    Bitmap scratch;
+    const size_t fullSize = page->Pixels(scratch).bytes.size();
+    const std::vector<Renderer::TextureUse> drawn = GetWindow().GetRenderer().DrawnTextures();
+    ASSERT_EQ(drawn.size(), 1);
+    EXPECT_EQ(drawn[0].texture, page);
+    EXPECT_LE(drawn[0].bytes, fullSize / 4 * 4 / 3);
 }
 
 TEST_F(Drawing, ShapesShareADrawCallUnlessSomethingLiesBetweenThem) {
