@@ -41,7 +41,7 @@ void ZunoController::InitZuno() {
 
 void ZunoController::LogGiftCode(const Object& owner, const std::string& nameGiftCode, TextCallback SuccessCallback,
                                  TextCallback FailCallback) {
-    zuno::ValidatorGiftCode::RedeemGiftCode(owner, nameGiftCode, std::move(SuccessCallback), std::move(FailCallback));
+    zuno::ValidatorGiftCode::RedeemGiftCode(owner, nameGiftCode, std::move(SuccessCallback), FailCallback);
 }
 
 void ZunoController::LogScene(std::string_view sceneName) {

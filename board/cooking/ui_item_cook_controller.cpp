@@ -138,7 +138,10 @@ void UIItemCookController::BTN_Order() {
     if (!ingameItemData || IsOrdered(ingameItemData)) return;
     btnSkipWithGem->interactable = false;
     After(RealSeconds(kSkipLockSeconds), [this] { btnSkipWithGem->interactable = true; });
+    SetupDataCookTime();
+}
 
+void UIItemCookController::SetupDataCookTime() {
     const double now = Timer().GetUnixTimeStampNow();
     ingameItemData->IsCookItemReady = true;
     ingameItemData->CookItemTimeStamp = now;

@@ -23,6 +23,8 @@ public:
     /// Remembers the appliance with its ingredient and dish, and shows nothing. Null forgets it.
     void SetupDataOrd(ItemPtr appliance);
     void SetupDataOrder(ItemPtr appliance);
+    /// Starts the remembered appliance cooking, and shows its countdown.
+    void SetupDataCookTime();
     void SetupDataCookTimeResume();
     void SetupDataCookLastInfo();
 

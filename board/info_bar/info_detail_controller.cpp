@@ -65,6 +65,11 @@ void InfoDetailController::OnCreate() {
     // Its texts are put together from several keys, so they cannot follow the language by themselves.
     localization::OnLanguageChanged().Connect(*this, [this] {
         if (!iid || !Info->IsActive()) return;
+        // A sale that can still be undone keeps its offer; only the name needs writing again.
+        if (CoinSell != 0) {
+            txtInfoName->SetText(ItemTitle(*idb));
+            return;
+        }
         const bool wasFree = isDoingTut && btnRechargeOrSpeedUp->IsActive() && Cost == 0;
         ResetData();
         if (wasFree) ShowSpeedUpPrice(0);
@@ -155,10 +160,7 @@ std::string InfoDetailController::ShowBubble() {
     btnUnlock->SetActive(true);
     ShowBubbleTime();
 
-    if (!isFirst && UnlockCost <= kDearestBubbleForVideo && HasVideoFor(kBubbleVideo)) {
-        ReportVideoOffered(kBubbleVideo);
-        btnUnlockBubbleAds->SetActive(Data().Level() >= kSpeedUpFromLevel);
-    }
+    if (!isFirst && UnlockCost <= kDearestBubbleForVideo) SetupBtnAds(kBubbleVideo);
     return Sentence("txt_info_bubble");
 }
 
@@ -212,18 +214,25 @@ void InfoDetailController::ShowChestTime() const {
 void InfoDetailController::OfferRecharge(int price, const char* titleKey) {
     ShowSpeedUpPrice(std::max(price, 1));
     txtBtnSpeedUpTitle->SetText(Localized(titleKey));
-    OfferRechargeVideo();
+    SetupBtnAds(kRechargeVideo);
 }
 
-void InfoDetailController::OfferRechargeVideo() {
-    if (!HasVideoFor(kRechargeVideo)) {
-        SetActiveBtnRechargeOrSpeedUp(true);
+void InfoDetailController::SetupBtnAds(std::string_view placement) {
+    if (!HasVideoFor(placement)) return SetUpBtnNoAds(placement);
+    ReportVideoOffered(placement);
+    if (placement == kBubbleVideo) {
+        btnUnlockBubbleAds->SetActive(Data().Level() >= kSpeedUpFromLevel);
         return;
     }
+    // A player who cannot pay is shown the video first.
     if (Data().Level() >= kSpeedUpFromLevel && Data().Gem() < Cost) SetActiveBtnRechargeAds(true);
     btnRechargeOrSpeedUp->SetActive(true);
     btnRechargeAds->SetActive(idb->ItemType != item_kind::kChest);
-    ReportVideoOffered(kRechargeVideo);
+}
+
+void InfoDetailController::SetUpBtnNoAds(std::string_view placement) {
+    // A bubble keeps its gem button alone; a recharge is still for sale.
+    if (placement == kRechargeVideo) SetActiveBtnRechargeOrSpeedUp(true);
 }
 
 void InfoDetailController::OfferSaleOrRemoval() {

@@ -102,7 +102,9 @@ private:
     void ShowChestTime() const;
     void ShowSpeedUpPrice(int price);
     void OfferRecharge(int price, const char* titleKey);
-    void OfferRechargeVideo();
+    /// Offers the placement's video beside the gem button, or the gem button alone when none can show.
+    void SetupBtnAds(std::string_view placement);
+    void SetUpBtnNoAds(std::string_view placement);
     void OfferSaleOrRemoval();
     void GateSpeedUp();
     void SetActiveBtnRechargeOrSpeedUp(bool active);

@@ -72,7 +72,7 @@ void Free(const ItemPtr& record) {
     RecountOrders();
 }
 
-void PayLuckyGift(bool isAdsUnlockLuckyGift) {
+void DelayEarnLuckyGift(bool isAdsUnlockLuckyGift) {
     const Granted prize = GrantLuckyGift(
         {.source = kLuckyGiftVideo, .openedWithGems = !isAdsUnlockLuckyGift, .maxEnergy = kMostEnergyInGift});
     Data().SaveData();
@@ -182,7 +182,7 @@ void InfoDetailController::OnEarnLuckyGift(const ItemPtr& gift, bool isAdsUnlock
         Data().RemoveIngameItemData(gift);
     }
     CountOpenedBubble(gift->ID);
-    PayLuckyGift(isAdsUnlockLuckyGift);
+    DelayEarnLuckyGift(isAdsUnlockLuckyGift);
 }
 
 void InfoDetailController::OnBtnBtnOpenChestClick() {

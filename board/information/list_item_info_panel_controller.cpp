@@ -55,12 +55,16 @@ void ListItemInfoPanelController::ShowUse(const ItemDataBase& row, const KeyValu
         txtCookTitle->SetText(Localized("txt_info_dishes"));
         for (const std::string& dish : Entries(chain.Cooking)) AddCookCell().Show(dish);
     } else if (row.ItemType == item_kind::kMagic) {
-        magicSample->node().SetActive(true);
-        magicSample->Show(kMagicSample, row.ID, MagicResults(row.ID, kMagicSample));
+        SetUpDataMagicTab(row.ID);
     } else if (row.ItemType == item_kind::kTimedProducer) {
         txtCookTitle->SetText(Localized("txt_info_gives"));
         for (const KeyValue& drop : row.DropItem) AddCookCell().Show(drop.Key);
     }
+}
+
+void ListItemInfoPanelController::SetUpDataMagicTab(const std::string& ID) const {
+    magicSample->node().SetActive(true);
+    magicSample->Show(kMagicSample, ID, MagicResults(ID, kMagicSample));
 }
 
 void ListItemInfoPanelController::ShowSources(const KeyValueMaxLevel& chain) const {

@@ -51,6 +51,8 @@ private:
     void ShowSources(const KeyValueMaxLevel& chain) const;
     void ShowUse(const ItemDataBase& row, const KeyValueMaxLevel& chain) const;
     void ShowContents(const ItemDataBase& row) const;
+    /// What the magic item does, shown on a sample item.
+    void SetUpDataMagicTab(const std::string& ID) const;
 
     DisplayItem& AddSourceCell() const;
     /// A tap on it opens that item's own information.

@@ -72,6 +72,8 @@ public:
     // Stock and time.
 
     void CheckCanDropItem() override;
+    /// The info bar reads this item's record again, if it shows it.
+    void CheckChangeInfoDetail() const;
     void CheckSubTypeDrop() override;
     ITimer& GetITimer() override { return *this; }
     void OnTick() override;

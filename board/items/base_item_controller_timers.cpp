@@ -28,8 +28,12 @@ void BaseItemController::SetCurrentItemCandrop() {
     if (ItemSourceController->SetCurrentItemCandrop()) CheckCanDropItem();
 }
 
-void BaseItemController::CheckCanDropItem() {
+void BaseItemController::CheckChangeInfoDetail() const {
     Board().OnReShowInfo(itemData);
+}
+
+void BaseItemController::CheckCanDropItem() {
+    CheckChangeInfoDetail();
     ShowStock();
     const std::string& lastId = itemDataBase->DropItemLastID;
     if (itemData->CurrentItemCandrop != 0 || itemData->CurrentSubTypeItemCandrop > 0 || lastId.empty()) return;

@@ -8,6 +8,7 @@
 #include "bridges/zuno_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "engine/core/log.h"
 #include "engine/data/lists.h"
 #include "engine/data/text.h"
 #include "engine/platform/preferences.h"
@@ -30,7 +31,9 @@ namespace {
 
 using enum LarkMessageType;
 
-constexpr std::array kHeard{OnLoadingCompleted, OnItemSpawned, OnItemMerged};
+/// Besides merges and new items, whatever takes items off the board or brings new orders (a served order, a sale)
+/// changes what can be served.
+constexpr std::array kHeard{OnLoadingCompleted, OnItemSpawned, OnItemMerged, OnItemOnBoardChange, OnDataChange};
 constexpr float kActivationDelay = 0.1f;
 constexpr float kToastSeconds = 1.333f;
 constexpr double kShopCheckSeconds = 15;
@@ -105,7 +108,7 @@ Routine GamePlayState::Activate() {
     board.StartRoutine(board.InitGameBoard());
     CheckShopNotification();
     CheckTaskNotification();
-    if (Data().IsDoneTask(kFirstOrder) && Data().Level() <= kLastEarlyHintStartLevel) handTutorial->StartEarlyHint();
+    if (Data().IsDoneTask(kFirstOrder) && Data().Level() <= kLastEarlyHintStartLevel) handTutorial->TutorialLoop();
     const bool isTestDevice = Firebase().IsTestDevice();
     cheat->SetActive(isTestDevice);
     goCheatPiggy->SetActive(isTestDevice);
@@ -135,9 +138,15 @@ Routine GamePlayState::Welcome() {
 }
 
 void GamePlayState::CheckTaskNotification() const {
-    const int servable = CountServableOrders();
-    taskNotification->SetActive(servable > 0);
-    totalTask->SetText(servable);
+    try {
+        const int servable = CountServableOrders();
+        taskNotification->SetActive(servable > 0);
+        totalTask->SetText(servable);
+    } catch (const std::exception& error) {
+        // A broken order row must not cost the player the board; the badge keeps what it showed.
+        log::Error("[CheckTaskNotification] Crash caught: {}\n{}", error.what(),
+                   "GamePlayState::CheckTaskNotification");
+    }
 }
 
 void GamePlayState::CheckShopNotification() {

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <optional>
+#include <stdexcept>
 
 #include "board/screen/game_play_controller.h"
 #include "board/screen/game_play_state.h"
 #include "engine/animation/skeleton.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "foundation/data/data_controller.h"
 #include "restaurant/orders/new_task_ui_controller.h"
@@ -47,8 +49,10 @@ std::optional<int> LowestMissingChain() {
     std::optional<int> lowest;
     for (const GameTask* order : Data().ListGameCurrentTasks) {
         for (const KeyValue& wanted : order->CompleteCondition) {
-            const int chain = ItemId::Of(wanted.Key).chain;
-            if (Data().CountItem(wanted.Key) == 0 && (!lowest || chain < *lowest)) lowest = chain;
+            const std::optional<ItemId> item = ItemId::Parse(wanted.Key);
+            if (!item)
+                throw std::invalid_argument(fmt::format("{} asks for {}, which is no item", order->TaskID, wanted.Key));
+            if (Data().CountItem(wanted.Key) == 0 && (!lowest || item->chain < *lowest)) lowest = item->chain;
         }
     }
     return lowest;
@@ -107,10 +111,18 @@ void HintHand::OnUpdate() {
     timeShowHandTut += Time().Delta();
     if (timeShowHandTut <= kIdleSeconds) return;
     isAcceptShowHand = false;
-    idleLoop_ = StartRoutine(Blink(kIdleHintDelay, [missing = LowestMissingChain()] { return NextStep(missing); }));
+    std::optional<int> missing;
+    try {
+        missing = LowestMissingChain();
+    } catch (const std::exception& error) {
+        // An order that names no item cannot be hinted at; the hand stays down until the next touch.
+        log::Error("[DecorBtnTutorialLoop] Error: {}\n{}", error.what(), "HintHand::LowestMissingChain");
+        return;
+    }
+    idleLoop_ = StartRoutine(Blink(kIdleHintDelay, [missing] { return NextStep(missing); }));
 }
 
-void HintHand::StartEarlyHint() {
+void HintHand::TutorialLoop() {
     StartRoutine(Blink(kEarlyHintDelay,
                        [] { return Data().Level() < kIdleHintLevel && HasOrders() ? StockedFridge() : nullptr; }));
 }

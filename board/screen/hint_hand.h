@@ -14,7 +14,7 @@ public:
     Ref<Skeleton> hand;
 
     /// The hint of the first three levels.
-    void StartEarlyHint();
+    void TutorialLoop();
     void Hide() const;
 
     /// The chain whose items make those of that chain.

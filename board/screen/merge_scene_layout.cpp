@@ -30,6 +30,10 @@ namespace {
 
 constexpr float kColumnWidth = 1080;
 constexpr float kOrdersHeight = 290;
+constexpr float kGiftColumnWidth = 120;
+/// Level with the cards' requests.
+constexpr float kGiftY = -170;
+constexpr float kGiftScale = 0.82f;
 constexpr float kCounterHeight = 64;
 /// From the bottom of the orders to the top of the counter that they stand on.
 constexpr float kCounterRise = 40;
@@ -37,9 +41,11 @@ constexpr Vec2 kShopButtonPlace{56, -52};
 constexpr Vec2 kMissionsButtonPlace{162, -52};
 constexpr float kSmallButtonScale = 0.76f;
 constexpr float kBottomBarHeight = 200;
-constexpr Vec2 kInfoBarSize{720, 170};
-constexpr Vec2 kTileButtonSize{148, 156};
-constexpr float kTileButtonX = 452;
+// The info bar takes all the width that the two tiles leave it: its texts are long in some languages.
+constexpr Vec2 kTileButtonSize{136, 156};
+constexpr float kBottomBarGap = 8;
+constexpr float kTileButtonX = kColumnWidth / 2 - kBottomBarGap - kTileButtonSize.x / 2;
+constexpr Vec2 kInfoBarSize{2 * (kTileButtonX - kTileButtonSize.x / 2 - kBottomBarGap), 176};
 constexpr float kFrameMargin = 24;
 constexpr Vec2 kGridSize{kCellSize * Point::kMaxY, kCellSize* Point::kMaxX};
 constexpr Vec2 kAwningTile{180, 212};
@@ -188,21 +194,27 @@ void AddDeveloperButtons(Node& grid, GamePlayState& state) {
 
 Node& AddOrders(Node& parent, GamePlayController& board, GamePlayState& state) {
     // From the left edge of the column to the right edge of the screen, so that a wide one shows more cards.
+    // Once the lucky gift can come, the last strip of it is the gift's, so that the gift never covers a card.
+    const float giftColumn = Data().Level() >= CharacterGift::kGiftFromLevel ? kGiftColumnWidth : 0;
     Node& orders = parent.AddChild("OrdersSlot").Anchor(anchor::kTop).Pivot(anchor::kTopLeft);
-    orders.At(-kColumnWidth / 2, 0).Sized(kColumnWidth / 2, kOrdersHeight).anchorMax = anchor::kTopRight;
+    orders.At(-kColumnWidth / 2, 0).Sized(kColumnWidth / 2 - giftColumn, kOrdersHeight).anchorMax = anchor::kTopRight;
     board.tfInQueue = orders.AddChild("QueueAnchor").SetActive(false);
     board.NewTaskUIController = NewTaskUIController::Build(orders, *board.tfInQueue);
 
+    // The shop opens from a level on, and a button that would do nothing before is not shown; the missions take
+    // its place meanwhile.
+    const bool hasShop = Data().Level() >= TopBarController::kShopLevel;
     const auto shop = ui::AddRoundButton(orders, "OpenShop", "ui_shop").Anchor(anchor::kTopLeft).At(kShopButtonPlace);
     shop.Scaled(kSmallButtonScale).OnClick(state, [] { TopBarController::Instance().OnClickOpenShop(kItemsShop); });
+    shop.node().SetActive(hasShop);
     state.dailyOfferNotification = ui::AddBadge(shop).Named("DailyOfferNotification").Hidden();
     DailyMissionBtn& missions = DailyMissionBtn::Build(orders);
     missions.IsOnTopBar = true;
-    missions.node().Anchor(anchor::kTopLeft).At(kMissionsButtonPlace).Scaled(kSmallButtonScale);
+    missions.node().Anchor(anchor::kTopLeft).At(hasShop ? kMissionsButtonPlace : kShopButtonPlace);
+    missions.node().Scaled(kSmallButtonScale);
 
-    // Small and high, so that it keeps clear of the coin bonus of the card below.
-    Node& giftSlot = orders.AddChild("LuckyGiftSlot").Anchor(anchor::kTopRight).At(-64, -24).Sized(130, 130);
-    giftSlot.Scaled(0.74f);
+    Node& giftSlot = orders.AddChild("LuckyGiftSlot").Anchor(anchor::kTopRight).At(giftColumn / 2, kGiftY);
+    giftSlot.Sized(130, 130).Scaled(kGiftScale);
     BuildLuckyGift(giftSlot);
     AddPiggyCounter(orders, state);
     return orders;

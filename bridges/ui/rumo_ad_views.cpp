@@ -1,5 +1,6 @@
 #include "bridges/ui/rumo_ad_views.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/graphics/image.h"
@@ -23,6 +24,20 @@ void RumoAdView::OnApplicationFocus(bool focused) {
     RumoAdsController::Instance().UpdateAdsCampaign(adsData.id, Act::Clicked, adsData.type);
 }
 
+void RumoAdView::HoldSound() {
+    isHoldingSound_ = true;
+    audio::SetPaused(true);
+}
+
+void RumoAdView::OnApplicationPause(bool paused) {
+    // Coming back from the background brings the sound back, but the ad is still in front of the game.
+    if (!paused && isHoldingSound_) audio::SetPaused(true);
+}
+
+void RumoAdView::OnDestroy() {
+    if (isHoldingSound_) audio::SetPaused(false);
+}
+
 void RumoAdView::ShowPicture(Image& image, std::function<void(bool isShown)> done) const {
     LoadPictureFile(*this, adsData.Path(), [this, &image, done = std::move(done)](std::shared_ptr<Picture> picture) {
         const bool isShown = picture != nullptr;
@@ -38,6 +53,7 @@ void RumoInterstitialAds::Init(const AdsElement& element, Action /*onCloseAndRew
 
 void RumoInterstitialAds::OnStart() {
     Time().SetTimeScale(0);
+    HoldSound();
     ShowPicture(*adsImage, [this](bool isShown) { adsImage->node().SetActive(isShown); });
     StartRoutine(CountDown());
 }
@@ -61,6 +77,7 @@ void RumoVideoAds::Init(const AdsElement& element, Action reward, Action close) 
 }
 
 void RumoVideoAds::OnStart() {
+    HoldSound();
     if (adsData.IsCached()) videoPlayer->Play(adsData.Path());
     StartRoutine(CountDown());
 }

@@ -19,9 +19,15 @@ public:
 protected:
     /// Decodes the creative into the image without holding up a frame, and says whether it could.
     void ShowPicture(Image& image, std::function<void(bool isShown)> done) const;
+    /// Silences the game for as long as the view covers it.
+    void HoldSound();
 
 private:
     void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+    bool isHoldingSound_ = false;
 };
 
 /// A campaign's picture all over the screen, with the game standing still behind it.

@@ -22,9 +22,12 @@ void Timeline::Play() {
 void Timeline::OnUpdate() {
     if (!isPlaying_) return;
     const float step = std::min(Time().Delta(), untilPause_.value_or(Time().Delta()));
-    if (untilPause_ && (*untilPause_ -= step) <= 0) {
-        untilPause_.reset();
-        Pause();
+    if (untilPause_) {
+        *untilPause_ -= step;
+        if (*untilPause_ <= 0) {
+            untilPause_.reset();
+            Pause();
+        }
     }
     const float reached = position_ + step;
     MoveTo(std::min(reached, length_));

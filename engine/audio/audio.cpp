@@ -93,6 +93,7 @@ struct Mixer {
     std::string musicClip;
     bool musicLoops = false;
     bool isMusicPlaying = false;
+    bool isPaused = false;
     float musicVolume = 1;
 };
 
@@ -174,9 +175,14 @@ void SetMusicVolume(float volume) {
 }
 
 void SetPaused(bool paused) {
+    Shared<Mixer>().isPaused = paused;
     if (!Shared<Mixer>().device) return;
     paused ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
     paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
+
+bool IsPaused() {
+    return Shared<Mixer>().isPaused;
 }
 
 }  // namespace plume::audio

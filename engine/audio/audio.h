@@ -29,5 +29,6 @@ void SetMusicVolume(float volume);
 
 /// Holds every sound where it is while the app is in the background.
 void SetPaused(bool paused);
+bool IsPaused();
 
 }  // namespace plume::audio

@@ -46,9 +46,11 @@ void TextField::OnUpdate() {
 }
 
 void TextField::EraseLastCharacter() {
+    // A UTF-8 character's continuation bytes all begin with the bits 10.
+    const auto isContinuation = [this](size_t at) { return (static_cast<uint8_t>(text_[at]) & 0xC0) == 0x80; };
     size_t end = text_.size();
-    while (end > 0 && (static_cast<uint8_t>(text_[--end]) & 0xC0) == 0x80) {
-    }
+    if (end > 0) --end;
+    while (end > 0 && isContinuation(end)) --end;
     SetText(text_.substr(0, end));
 }
 

@@ -15,7 +15,9 @@ std::optional<Number> Parse(std::string_view text) {
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number number{};
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    // from_chars reads the range up to `end`, so the view needs no terminator.
+    const auto [stop, error] =
+        std::from_chars(text.data(), end, number);  // NOLINT(bugprone-suspicious-stringview-data-usage)
     if (error != std::errc() || stop != end) return std::nullopt;
     return number;
 }

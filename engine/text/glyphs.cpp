@@ -131,7 +131,7 @@ std::pair<Bitmap, Vec2> Ink(const Bitmap& drawn) {
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) std::fill_n(ink.At(x - left + 1, y - top + 1), 4, drawn.At(x, y)[3]);
     }
-    return {std::move(ink), {static_cast<float>(left - 1), static_cast<float>(top - 1)}};
+    return {std::move(ink), Vec2{static_cast<float>(left - 1), static_cast<float>(top - 1)}};
 }
 
 std::optional<Glyph> Render(FontWeight weight, char32_t character, int size, int outline) {
@@ -179,7 +179,7 @@ const Glyph* Rendered(FontWeight weight, char32_t character, float pixels, float
     const auto* const fitting =
         std::lower_bound(kRenderSizes.begin(), kRenderSizes.end() - 1, pixels * kLeastOversampling);
     const int outlinePixels =
-        outline > 0 ? std::max(1, static_cast<int>(outline * static_cast<float>(*fitting) + 0.5f)) : 0;
+        outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * static_cast<float>(*fitting)))) : 0;
     const uint64_t key = uint64_t{character} << 32 | *fitting << 16 | outlinePixels << 1 | static_cast<int>(weight);
     const auto [entry, isNew] = Shared<Page>().rendered.try_emplace(key);
     if (isNew) entry->second = Render(weight, character, *fitting, outlinePixels);

@@ -1,11 +1,14 @@
 // Start-up, tutorials and the upload hook. The other subjects have a file each beside this one.
 #include "foundation/data/data_controller.h"
 
+#include <algorithm>
+
 #include "bridges/ads_controller.h"
 #include "bridges/firebase_service_controller.h"
 #include "bridges/player_classify_controller.h"
 #include "engine/core/settings.h"
 #include "engine/data/lists.h"
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/text/localization.h"
@@ -19,9 +22,15 @@ namespace {
 
 constexpr double kSecondsBetweenPosts = 15;
 
+/// Keeps the device's language from the first launch on, if the game speaks it. A device in another language is left
+/// to follow the device, so that it changes with it to one of ours.
 void PickLanguageOnce() {
     if (prefs::HasKey(pref_key::kLanguageCode)) return;
-    prefs::SetString(pref_key::kLanguageCode, std::string(localization::CurrentLanguage().code));
+    const std::string system = device::Language();
+    const bool isSpoken = std::ranges::any_of(localization::kLanguages, [&system](const Language& language) {
+        return language.code == system || language.isoCode == system;
+    });
+    if (isSpoken) prefs::SetString(pref_key::kLanguageCode, std::string(localization::CurrentLanguage().code));
 }
 
 }  // namespace

@@ -80,7 +80,9 @@ bool DataController::IsCompleteTask(const std::string& id) {
 
     std::map<std::string_view, int64_t> needed;
     for (const KeyValue& condition : task->CompleteCondition) {
-        if (CountItem(condition.Key) >= (needed[condition.Key] += condition.GetValueToInt())) continue;
+        // Two entries for one item need two of it.
+        const int64_t neededSoFar = needed[condition.Key] += condition.GetValueToInt();
+        if (CountItem(condition.Key) >= neededSoFar) continue;
         RemoveCheckFADoneTasks(id);
         return false;
     }

@@ -8,7 +8,6 @@
 #include "engine/platform/preferences.h"
 #include "engine/world/path_agent.h"
 #include "foundation/data/data_controller.h"
-#include "foundation/data/pref_keys.h"
 #include "foundation/messaging/message_manager.h"
 #include "foundation/ui/effects/skeleton_character_animator.h"
 #include "foundation/ui/sound/audio_controller.h"
@@ -61,8 +60,8 @@ Routine CharacterAI::Arrive() {
 }
 
 void CharacterAI::Handle(const Message& /*message*/) {
-    if (prefs::GetInt(pref_key::kShouldPlayHello) != 1) return;
-    prefs::SetInt(pref_key::kShouldPlayHello, 0);
+    if (prefs::GetInt(SHOULD_PLAY_HELLO) != 1) return;
+    prefs::SetInt(SHOULD_PLAY_HELLO, 0);
     // A stroll that began behind the loading screen would cut the wave short.
     agent->destination = target->At(node().position);
     Restart("IdleState");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/node.h"
+#include "foundation/data/pref_keys.h"
 #include "foundation/messaging/message.h"
 
 namespace plume {
@@ -19,6 +20,8 @@ public:
 /// cheers a renovation. Points are in the world's pixels.
 class CharacterAI : public Component, public IMessageHandle {
 public:
+    /// Set once a launch; the chef waves when the first scene of the launch is ready.
+    static constexpr std::string_view SHOULD_PLAY_HELLO = pref_key::kShouldPlayHello;
     static constexpr std::string_view SPEED = "Speed";
     static constexpr std::string_view ANGLE = "Angle";
     static constexpr std::string_view ACT = "Act";

@@ -1,7 +1,11 @@
 #include "restaurant/character/character_gift.h"
 
+#include "bridges/ads_controller.h"
+#include "bridges/api_controller.h"
 #include "bridges/firebase_service_controller.h"
+#include "bridges/zuno_controller.h"
 #include "engine/animation/tween.h"
+#include "engine/core/scheduler.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/rewards.h"
 #include "foundation/ui/ads/rewarded_video.h"
@@ -11,7 +15,9 @@ namespace plume {
 namespace {
 
 constexpr double kOfferEverySeconds = 10;
-constexpr int kGiftFromLevel = 5;
+constexpr double kSecondsBeforePrize = 0.1;
+/// The board's gift is told of under the restaurant's name too.
+constexpr std::string_view kReportedPlacement = "Ad_Luckygift_Map";
 
 /// The bubble swells as it shows, and its icon half-way to the next time.
 void Beckon(Node& bubble, Vec2 bubbleScale, Node& icon, Vec2 iconScale) {
@@ -41,14 +47,31 @@ bool CharacterGift::TryOffer() {
 
 void CharacterGift::OnClickFreeGift() {
     giftPopUp->SetActive(false);
-    ShowRewardedVideo(
-        {.placement = adsName, .onReward = [placement = adsName] { OnRewardGift(placement); }, .tellsBackEnd = true});
+    const auto gift = Ref(*this);
+    ShowRewardedVideo({.placement = adsName,
+                       .onReward = [gift, placement = adsName] { OnRewardGift(gift, placement); },
+                       .onClosed =
+                           [gift](bool /*rewarded*/) {
+                               if (gift) gift->OnAdsClose();
+                           },
+                       .reportAs = "",
+                       .isCounted = false});
 }
 
-void CharacterGift::OnRewardGift(const std::string& placement) {
-    const Granted prize = GrantLuckyGift({.source = placement});
-    Data().SaveData();
-    RewardPanelController::Spawn({.Items = {{prize.key, std::to_string(prize.amount)}}});
+void CharacterGift::OnRewardGift(Ref<CharacterGift> gift, const std::string& placement) {
+    CallAfter(Data(), Seconds(kSecondsBeforePrize), [gift, placement] {
+        if (gift) gift->hasClaimReward = true;
+        const Granted prize = GrantLuckyGift({.source = placement});
+        Ads().OnWatchAdsCompleted(placement);
+        Data().SaveData();
+        RewardPanelController::Spawn({.Items = {{prize.key, std::to_string(prize.amount)}}});
+    });
+}
+
+void CharacterGift::OnAdsClose() {
+    if (!std::exchange(hasClaimReward, false)) return;
+    Api().LogAdViewedTracking(AdViewedTracking::Of(adsName));
+    GameServices().AdsLogReward(Data().Level(), kReportedPlacement);
 }
 
 }  // namespace plume

@@ -1,6 +1,7 @@
 #include "restaurant/collection/collection_panel_controller.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "bridges/ads_controller.h"
 #include "engine/data/lists.h"
@@ -65,7 +66,7 @@ void CollectionPanelController::BTN_TabOnClick(int id) {
     if (std::exchange(idTypeTab, id) == id) return;
     Book().Mark();
     BuildRows();
-    ScrollToFirstWaitingRow();
+    ScrollToFirstWaitingRow(false);
     CheckNoticeAllTabs();
     btnTabs->SelectSilently(id);
 }
@@ -74,34 +75,45 @@ void CollectionPanelController::BuildRows() {
     Node& content = scroll->Content();
     content.DestroyChildren();
     collectionTabControllers.clear();
-    content.size.y = 0;
+    float top = 0;
     for (int index = 0; index < std::ssize(Book().Tab(idTypeTab)); ++index) {
         auto& row = CollectionTabController::Build(content);
         row.SetupData(idTypeTab, index);
-        content.size.y += row.node().size.y + kTitleRoom;
-        row.node().Anchor(anchor::kTop).At(0, row.node().size.y / 2 - content.size.y);
+        top -= row.node().size.y + kTitleRoom;
+        row.node().Anchor(anchor::kTop).At(0, row.node().size.y / 2 + top);
         collectionTabControllers.emplace_back(row);
     }
+    content.size.y = TotalNumberInList(RowHeights());
     scrolling_.Kill();
     scroll->ScrollTo(0, false);
 }
 
-void CollectionPanelController::ScrollToFirstWaitingRow() {
-    float offset = 0;
-    for (size_t index = 0; index < collectionTabControllers.size(); ++index) {
-        if (Book().Tab(idTypeTab)[index].HasWaiting()) {
-            scrolling_.Kill();
-            scrolling_ = tween::Value(*this, scroll->Offset(), std::min(offset, scroll->MaxOffset()), kScrollSeconds,
-                                      [this](float now) { scroll->ScrollTo(now, false); });
-            return;
-        }
-        offset += collectionTabControllers[index]->node().size.y + kTitleRoom;
-    }
+std::vector<float> CollectionPanelController::RowHeights() const {
+    std::vector<float> heights;
+    for (const auto& row : collectionTabControllers) heights.push_back(row->node().size.y + kTitleRoom);
+    return heights;
+}
+
+float CollectionPanelController::TotalNumberInList(const std::vector<float>& list) {
+    return std::accumulate(list.begin(), list.end(), 0.0f);
+}
+
+void CollectionPanelController::ScrollToFirstWaitingRow(bool unlessThere) {
+    const std::vector<CollectionBook::Row>& rows = Book().Tab(idTypeTab);
+    const auto waiting = std::ranges::find_if(rows, &CollectionBook::Row::HasWaiting);
+    if (waiting == rows.end()) return;
+    std::vector<float> above = RowHeights();
+    above.resize(std::min(above.size(), static_cast<size_t>(waiting - rows.begin())));
+    const float offset = std::min(TotalNumberInList(above), scroll->MaxOffset());
+    if (unlessThere && std::abs(scroll->Offset() - offset) < 1) return;
+    scrolling_.Kill();
+    scrolling_ = tween::Value(*this, scroll->Offset(), offset, kScrollSeconds,
+                              [this](float now) { scroll->ScrollTo(now, false); });
 }
 
 void CollectionPanelController::CheckItemAndMoveToNextTab(int chain) {
     const auto* row = FindBy(Book().Tab(idTypeTab), &CollectionBook::Row::chain, chain);
-    if (row == nullptr || !row->HasWaiting()) ScrollToFirstWaitingRow();
+    if (row == nullptr || !row->HasWaiting()) ScrollToFirstWaitingRow(true);
     CheckNoticeAllTabs();
 }
 

@@ -52,6 +52,7 @@ public:
     static bool CheckNoticeTabs(int tab);
     void CheckNoticeAllTabs() const;
     static int StartTabWhenPopupOpen();
+    static float TotalNumberInList(const std::vector<float>& list);
 
 private:
     static constexpr int kNoTab = 5;
@@ -60,7 +61,11 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
     void BuildRows();
-    void ScrollToFirstWaitingRow();
+    /// The room that each row takes, with its title.
+    std::vector<float> RowHeights() const;
+    /// Tweens the rows up to the first that has a reward waiting. They stay when there is none, or when `unlessThere`
+    /// and that row is in place already.
+    void ScrollToFirstWaitingRow(bool unlessThere);
 
     Tween scrolling_;
     /// The game time at which the energy counter was last written.

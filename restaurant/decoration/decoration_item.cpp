@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
+#include "engine/graphics/image.h"
 #include "engine/platform/preferences.h"
 #include "engine/text/label.h"
 #include "foundation/data/data_controller.h"
@@ -94,16 +95,18 @@ void DecorationItem::Init(int furnitureId) {
     const PlayerLevelData* level = Data().GetPlayerLevelData(Data().Level());
     if (level != nullptr && level->FunitureID.find(std::to_string(id)) != std::string::npos) {
         const bool isDone = std::ranges::all_of(level->TaskRequire, [](auto& task) { return Data().IsDoneTask(task); });
-        taskIconState = isDone ? TaskIcon::Done : TaskIcon::Open;
+        const bool isLast = Data().GetPlayerLevelData(Data().Level() + 1) == nullptr;
+        taskIconState = isDone ? (isLast ? TaskIcon::Finished : TaskIcon::Done) : TaskIcon::Open;
     }
 
     const bool wasShowing = taskBubble->IsActiveInScene();
     taskBubble->SetActive(taskIconState != TaskIcon::None);
+    taskIcon->SetSprite(taskIconState == TaskIcon::Finished ? "ui_trophy" : "ui_hammer");
     if (taskIconState == TaskIcon::Done) {
         PlayOnTaskBubble("TaskComplete");
     } else if (furnitureId == id) {
         PlayOnTaskBubble("TaskComplete", 1);
-    } else if (taskIconState == TaskIcon::Open) {
+    } else if (taskIconState != TaskIcon::None) {
         PlayOnTaskBubble(wasShowing ? "Idle" : "RandomDelay");
     }
 }

@@ -7,6 +7,7 @@ namespace plume {
 
 class CameraFurnitureFocus;
 class CharacterAI;
+class Image;
 class Label;
 class Look;
 struct FurniturePlan;
@@ -16,7 +17,8 @@ struct FurniturePlan;
 class DecorationItem : public Component, public IMessageHandle {
 public:
     static constexpr std::string_view IS_FOCUS = "isFocus";
-    enum class TaskIcon { None = 0, Open = 1, Done = 2 };
+    /// `Finished` at the game's last level, which has no orders and never rises: nothing is left to do.
+    enum class TaskIcon { None = 0, Open = 1, Done = 2, Finished = 3 };
 
     /// `room` takes the parts that stand. The plan must outlive it.
     static DecorationItem& Build(Node& restaurant, Node& room, const FurniturePlan& plan);
@@ -31,6 +33,8 @@ public:
 
     Ref<Look> activeSkin;
     Ref<Node> taskBubble;
+    /// The hammer, or the trophy once the game is finished.
+    Ref<Image> taskIcon;
     Ref<Node> decorationBubble;
     /// On the decoration bubble: the skins owned, and the sign that another can be paid for.
     Ref<Label> skinCount;

@@ -66,6 +66,7 @@ void Burst(Node& world, const Rect& bounds, ParticleOptions options) {
 struct Bubble {
     ui::Built<Button> button;
     Node& body;
+    Image& icon;
     Animator& animator;
 };
 
@@ -75,7 +76,7 @@ Bubble AddBubble(Node& furniture, std::string name, Vec2 place, float size, std:
     Node& body = root.AddChild("Body").Sized(size, size);
     ui::AddImage(body, "speech").Stretch();
     ui::AddImage(body, "speech_tail").Anchor(anchor::kBottom).Pivot(anchor::kTop).At(0, 14);
-    ui::AddImage(body, icon).Sized(size * 0.66f).At(0, 4);
+    Image& picture = *ui::AddImage(body, icon).Sized(size * 0.66f).At(0, 4);
 
     const auto wait = std::make_shared<RandomDelayAnimatorState>();
     auto& animator = root.Add<Animator>();
@@ -84,7 +85,7 @@ Bubble AddBubble(Node& furniture, std::string name, Vec2 place, float size, std:
                   {.length = 0.3f, .pose = [&body](float t) { body.Scaled(Eased(Ease::OutBack, t)); }, .next = "Idle"})
         .AddState("Idle",
                   {.length = 1.8f, .pose = [&body](float t) { body.Scaled(1).At(0, 10 * Swell(t)); }, .loops = true});
-    return {ui::MakeButton(root), body, animator};
+    return {ui::MakeButton(root), body, picture, animator};
 }
 
 /// Where the chef stands to look at a piece: a step aside, if its bubble would hide the face.
@@ -103,6 +104,7 @@ void AddTaskBubble(DecorationItem& item, const FurniturePlan& plan) {
     const Bubble bubble =
         AddBubble(item.node(), "OnClickTaskBubble", plan.bubble - plan.place, kTaskBubbleSize, "ui_hammer");
     item.taskBubble = bubble.button.OnClick(item, &DecorationItem::OnClickTaskBtn);
+    item.taskIcon = bubble.icon;
     item.taskBubble->Add<StandingSpot>().place = StandingSpotOf(plan);
 
     Node& tick = ui::AddImage(bubble.body, "tick").Anchor(anchor::kTopRight).At(-14, -14).Hidden();

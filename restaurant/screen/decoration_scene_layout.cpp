@@ -18,6 +18,7 @@
 #include "restaurant/missions/daily_mission_btn.h"
 #include "restaurant/screen/decoration_btn.h"
 #include "restaurant/screen/decoration_scene.h"
+#include "restaurant/screen/level_gate.h"
 #include "restaurant/screen/main_menu_state.h"
 #include "restaurant/state/decoration_data_controller.h"
 #include "restaurant/tasks/task_detail_panel.h"
@@ -90,9 +91,12 @@ void FillLeftColumn(Node& column) {
 /// What is always there, from the top down.
 void FillRightColumn(Node& column, MainMenuState& screen) {
     ui::AddRoundButton(column, "OnClickSettingBtn", "ui_settings").OnClick(screen, &MainMenuState::OnClickSettingBtn);
-    ui::AddRoundButton(column, "OpenShop", "ui_shop").OnClick(screen, [] {
+    const auto shop = ui::AddRoundButton(column, "OpenShop", "ui_shop").OnClick(screen, [] {
         TopBarController::Instance().OnClickOpenShop(kItemsShop);
     });
+    auto& shopGate = column.Add<LevelGate>();
+    shopGate.gated = shop.node();
+    shopGate.fromLevel = TopBarController::kShopLevel;
     DailyMissionBtn::Build(column);
     MiniGameUIController::Build(column);
     RemoveAdsIcon::Build(column);

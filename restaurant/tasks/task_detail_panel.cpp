@@ -1,8 +1,10 @@
 #include "restaurant/tasks/task_detail_panel.h"
 
 #include "bridges/ads_controller.h"
+#include "engine/core/scenes.h"
 #include "engine/data/lists.h"
 #include "engine/services/analytics.h"
+#include "engine/world/camera.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/rewards.h"
 #include "foundation/messaging/message_manager.h"
@@ -11,10 +13,13 @@
 #include "foundation/ui/items/flying_items.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
 #include "foundation/ui/tutorial_starter.h"
+#include "restaurant/decoration/decoration_item.h"
 #include "restaurant/screen/main_menu_state.h"
 #include "restaurant/state/decoration_data_controller.h"
 #include "restaurant/state/furniture_reference.h"
 #include "restaurant/tasks/order_cells.h"
+#include "restaurant/world/camera_furniture_focus.h"
+#include "restaurant/world/look.h"
 #include "shop/remove_ads/remove_ads_prompts.h"
 #include "widgets/buttons.h"
 
@@ -44,7 +49,21 @@ TaskDetailPanel& TaskDetailPanel::Spawn(const GameTask& task) {
     auto& panel = OpenPopup<TaskDetailPanel>(Template("TaskDetailPanel"));
     UIController::Instance().HideAllMainMenuUI(true);
     panel.Init(task);
+    panel.KeepInView(task.FunitureID);
     return panel;
+}
+
+void TaskDetailPanel::KeepInView(std::string_view funitureId) {
+    const auto furniture = FurnitureReference::Parse(funitureId);
+    const auto* camera = FindByType<CameraFurnitureFocus>();
+    if (!furniture || camera == nullptr) return;
+    const Node* piece = scenes::Active().Find("Furniture" + std::to_string(furniture->id));
+    const auto* item = piece != nullptr ? piece->Get<DecorationItem>() : nullptr;
+    if (item == nullptr) return;
+    // The camera is still on its way to the piece, so the piece is placed where the camera will leave it.
+    const Vec2 bubble = camera->camera->ToWorld(item->taskBubble->CanvasPosition());
+    const Rect seen = (item->activeSkin ? item->activeSkin->Bounds() : Rect{bubble, bubble}).Including(bubble);
+    StandClearOf({camera->SettledOnCanvas(seen.min), camera->SettledOnCanvas(seen.max)});
 }
 
 void TaskDetailPanel::Init(const GameTask& order) {

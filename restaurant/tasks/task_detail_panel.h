@@ -35,6 +35,10 @@ private:
     /// True when the order can be served.
     bool ShowButtons() const;
     void FitRewards() const;
+    /// Moves the panel off the furniture of `funitureId`, if it would hide it.
+    void KeepInView(std::string_view funitureId);
+    /// To the foot of the screen, when that hides less of what lies in `canvasRect`.
+    void StandClearOf(const Rect& canvasRect);
     void Serve() const;
     void PayRewards() const;
     void ShowWhatFollows() const;

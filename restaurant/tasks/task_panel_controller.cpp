@@ -1,6 +1,8 @@
 #include "restaurant/tasks/task_panel_controller.h"
 
 #include "engine/controls/button.h"
+#include "engine/graphics/image.h"
+#include "engine/text/label.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/ui/tutorial_starter.h"
 #include "restaurant/state/decoration_data_controller.h"
@@ -66,6 +68,10 @@ void TaskPanelController::SetUpData() {
     }
     TaskContent->position = {};
     goAllServed->SetActive(taskItemControllers.empty());
+    if (Data().GetPlayerLevelData(Data().Level() + 1) == nullptr) {
+        imgAllServed->SetSprite("ui_trophy");
+        txtAllServed->SetText(Localized("txt_all_levels_done"));
+    }
     if (Data().IsCompleteTask(kTutorialOrder)) StartTutorialOnce(kTutorial);
 }
 

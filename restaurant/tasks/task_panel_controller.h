@@ -6,6 +6,7 @@
 
 namespace plume {
 
+class Image;
 struct GameTask;
 
 /// One order in the task list, with Finish when it can be served and Go otherwise.
@@ -42,8 +43,10 @@ public:
 
     Template pfTaskItem{"TaskItemController", &TaskItemController::Build};
     Ref<Node> TaskContent;
-    /// Shown in place of an empty list.
+    /// Shown in place of an empty list: a hammer while levels are to come, else a trophy.
     Ref<Node> goAllServed;
+    Ref<Image> imgAllServed;
+    Ref<Label> txtAllServed;
     /// In the order of their creation.
     std::vector<Ref<TaskItemController>> taskItemControllers;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/screen.h"
 #include "foundation/data/data_controller.h"
 #include "restaurant/tasks/task_detail_panel.h"
 #include "restaurant/tasks/task_panel_controller.h"
@@ -16,8 +17,9 @@ constexpr int kMostRows = 4;
 constexpr float kFrameRoom = 170;
 constexpr float kPeek = 110;
 constexpr Vec2 kDetailSize{980, 620};
-/// Clear of the top bar.
+/// Clear of the top bar; or, over furniture at the top of the screen, clear of the banner.
 constexpr float kDetailDrop = 230;
+constexpr float kDetailRise = 190;
 
 /// "Reach level" and a badge. Returns the badge's number.
 Label& AddLevelCondition(Node& group) {
@@ -26,12 +28,14 @@ Label& AddLevelCondition(Node& group) {
     return *ui::AddLabel(badge, "", ui::kOutlined.Size(56), {84, 76}).At(0, 3);
 }
 
-Node& AddAllServed(Node& body) {
+void AddAllServed(Node& body, TaskPanelController& panel) {
     Node& note = body.AddChild("AllServed");
+    panel.goAllServed = note;
     ui::AddShine(note, 380).At(0, 90);
-    ui::AddImage(note, "ui_hammer").Sized(190).At(0, 90);
-    ui::AddLabel(note, Localized("txt_no_orders"), ui::kHeading.Size(46), {760, 150}).At(0, -150);
-    return note;
+    panel.imgAllServed = ui::AddImage(note, "ui_hammer").Sized(190).At(0, 90);
+    panel.txtAllServed = ui::AddLabel(note, Localized("txt_no_orders"), ui::kHeading.Size(46), {760, 150})
+                             .Named("AllServedText")
+                             .At(0, -150);
 }
 
 }  // namespace
@@ -65,7 +69,7 @@ Node& TaskPanelController::Build(Node& parent) {
         {.title = Localized("title_tasks"), .size = {960, height}, .ribbon = "ribbon_green", .closeButton = "OnHide"});
     ui::Built(*popup.closeButton).OnClick(panel, &TaskPanelController::OnHide);
     panel.TaskContent = ui::AddScrollList(*popup.body, Axis::Vertical, kRowGap, kRowGap / 2)->Content();
-    panel.goAllServed = AddAllServed(*popup.body);
+    AddAllServed(*popup.body, panel);
     return popup.node();
 }
 
@@ -94,6 +98,17 @@ Node& TaskDetailPanel::Build(Node& parent) {
     panel.playBtn =
         addButton("OnClickPlay", ui::Hue::Blue, Localized("txt_play")).OnClick(panel, &TaskDetailPanel::OnClickPlay);
     return popup.node();
+}
+
+void TaskDetailPanel::StandClearOf(const Rect& canvasRect) {
+    // The frame is still springing up, so its places are reckoned from the screen's edges.
+    const Rect screen = screen::Canvas();
+    const auto hidden = [&canvasRect](float from, float to) {
+        return std::max(0.0f, std::min(to, canvasRect.max.y) - std::max(from, canvasRect.min.y));
+    };
+    const float underHigh = hidden(screen.max.y - kDetailDrop - kDetailSize.y, screen.max.y);
+    const float underLow = hidden(screen.min.y, screen.min.y + kDetailRise + kDetailSize.y);
+    if (underLow < underHigh) popup->frame->Anchor(anchor::kBottom).At(0, kDetailRise + kDetailSize.y / 2);
 }
 
 void TaskDetailPanel::FitRewards() const {

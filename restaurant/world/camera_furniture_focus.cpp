@@ -39,6 +39,7 @@ float CameraFurnitureFocus::FocusPosition(Vec2 point) {
 float CameraFurnitureFocus::MoveTo(Vec2 point, Vec2 lean) {
     const float seconds = std::min(Distance(node().position, point) / kWorldUnit / speed, kLongestMoveSeconds);
     glide = {};
+    destination_ = point + lean;
     tween::Kill(node());
     tween::Move(node(), point, seconds).Eased(Ease::Linear);
     tween::Kill(*lens);
@@ -51,7 +52,13 @@ void CameraFurnitureFocus::Shift(Vec2 worldDistance) {
     tween::Kill(*lens);
     lens->position = {};
     node().position = camera->Confined(camera->centre + worldDistance);
+    destination_ = node().position;
     camera->Snap();
+}
+
+Vec2 CameraFurnitureFocus::SettledOnCanvas(Vec2 worldPoint) const {
+    const Vec2 centre = camera->Confined(destination_.value_or(camera->ToWorld(lens->CanvasPosition())));
+    return (worldPoint - centre) * (Camera::kNativeSize / camera->size);
 }
 
 void CameraFurnitureFocus::OnUpdate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/node.h"
 
 namespace plume {
@@ -22,6 +24,8 @@ public:
 
     /// Moves the view at once, as far as its bounds allow, and ends a move that is under way.
     void Shift(Vec2 worldDistance);
+    /// Where on the canvas a world point will be once the move under way has ended.
+    Vec2 SettledOnCanvas(Vec2 worldPoint) const;
 
     /// Of a `Shift` each second. It dies away by itself, and any other move ends it.
     Vec2 glide;
@@ -29,6 +33,9 @@ public:
 private:
     void OnUpdate() override;
     float MoveTo(Vec2 point, Vec2 lean);
+
+    /// What the lens is on its way to; none before the first move.
+    std::optional<Vec2> destination_;
 };
 
 }  // namespace plume

@@ -1,5 +1,7 @@
 #include "stand_ins/ads/local_ad_mediation.h"
 
+#include "engine/audio/audio.h"
+#include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 
 namespace plume {
@@ -23,11 +25,25 @@ void LocalAdMediation::Init(std::string_view appKey) {
 
 void LocalAdMediation::OnApplicationPause(bool paused) {
     if (card_) card_->isHeld = paused;
+    // Coming back from the background brings the sound back, but the ad is still in front of the game.
+    if (!paused && IsShowingCard()) audio::SetPaused(true);
+}
+
+void LocalAdMediation::ShowCard(float seconds, bool isRewarded) {
+    card_ = BuildAdCard(stage_->node(), turn_++, seconds, isRewarded);
+    // An ad takes the screen from the game, which stands still and falls silent until it has it back.
+    const float timeScale = Time().TimeScale();
+    Time().SetTimeScale(0);
+    audio::SetPaused(true);
+    card_->onClosed.Connect(*this, [timeScale] {
+        if (Time().TimeScale() == 0) Time().SetTimeScale(timeScale);
+        audio::SetPaused(false);
+    });
 }
 
 void LocalAdMediation::ShowRewardedVideo() {
     if (!IsRewardedVideoAvailable()) return;
-    card_ = BuildAdCard(stage_->node(), turn_++, kVideoSeconds, true);
+    ShowCard(kVideoSeconds, true);
     card_->onFinished.Connect(*this, [this] { events.videoRewarded.Emit(); });
     card_->onClosed.Connect(*this, [this] {
         events.videoAvailabilityChanged.Emit(IsRewardedVideoAvailable());
@@ -46,7 +62,7 @@ void LocalAdMediation::LoadInterstitial() {
 void LocalAdMediation::ShowInterstitial() {
     if (!IsInterstitialReady()) return;
     hasInterstitial_ = false;
-    card_ = BuildAdCard(stage_->node(), turn_++, kInterstitialSeconds, false);
+    ShowCard(kInterstitialSeconds, false);
     card_->onClosed.Connect(*this, [this] { events.interstitialClosed.Emit(); });
     events.interstitialOpened.Emit();
     ReportImpression("interstitial", kInterstitialRevenue);

@@ -34,6 +34,7 @@ public:
 
 private:
     bool IsShowingCard() const { return card_ && card_->node().IsActive(); }
+    void ShowCard(float seconds, bool isRewarded);
     /// Calls `loaded` once the time that an ad takes to load is over.
     void Load(Action loaded);
     void ReportImpression(std::string adUnit, double revenue) const;

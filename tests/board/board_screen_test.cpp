@@ -6,6 +6,7 @@
 #include "engine/platform/preferences.h"
 #include "foundation/data/pref_keys.h"
 #include "foundation/time/global_timer.h"
+#include "foundation/ui/top_bar/top_bar_controller.h"
 #include "tests/support/game/board_test.h"
 
 namespace plume {
@@ -143,13 +144,43 @@ TEST_F(BoardScreenTest, AServableOrderIsCountedAndTheHomeButtonLeavesOnce) {
     Drag({"4_1", "4_2"});
     EXPECT_EQ(TextOf("TaskNotification"), "1");
     EXPECT_TRUE(prefs::HasKey(pref_key::OrderServable("0_1_1")));
+    Tap("OnBtnFinishClick");
+    Wait(1);
+    EXPECT_FALSE(Sees("TaskNotification")) << "the badge follows the served order";
 
+    const int gate = Ads().currentToMapCount;
     Tap("OnClickMenuBtn");
     GamePlayState::Instance().OnClickMenuBtn();
     WaitForScene();
     EXPECT_EQ(scenes::ActiveName(), "Decoration");
-    EXPECT_EQ(Ads().currentToMapCount, 1);
+    EXPECT_EQ(Ads().currentToMapCount, gate + 1);
     EXPECT_EQ(GamePlayController::TryInstance(), nullptr);
+}
+
+TEST_F(BoardScreenTest, AnOrderRowThatDoesNotReadIsLoggedAndTheRestGoesOn) {
+    PlayBoard(4, {{"6_5", "4_2_4"}, {"0_0", "3_1_4"}, {"0_1", "2_1_3"}, {"0_2", "2_1_4"}});
+    GamePlayState::Instance().CheckTaskNotification();
+    const std::string shown = TextOf("TaskNotification");
+    const GameTask broken{.TaskID = "0_4_9", .CompleteCondition = {{"eggs", "two"}}};
+    Data().ListGameCurrentTasks.push_back(&broken);
+
+    GamePlayState::Instance().CheckTaskNotification();
+    EXPECT_EQ(Logged("[CheckTaskNotification] Crash caught: ").size(), 1);
+    EXPECT_EQ(TextOf("TaskNotification"), shown);
+    Wait(8);
+    EXPECT_FALSE(Logged("[DecorBtnTutorialLoop] Error: ").empty());
+    EXPECT_FALSE(Sees("HintHand"));
+    std::erase(Data().ListGameCurrentTasks, &broken);
+}
+
+TEST_F(BoardScreenTest, TheShopButtonShowsOnlyOnceTheShopOpens) {
+    for (const int level : {4, 5}) {
+        PlayBoard(level, {{"4_3", "1_2_4"}});
+        ASSERT_EQ(Sees("OpenShop"), level >= TopBarController::kShopLevel) << level;
+        if (level < TopBarController::kShopLevel) continue;
+        Tap("OpenShop");
+        EXPECT_TRUE(Sees("ShopPanelController"));
+    }
 }
 
 TEST_F(BoardScreenTest, DaysSinceTheFirstVisitAndDaysPlayedAreCounted) {

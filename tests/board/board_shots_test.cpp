@@ -1,3 +1,6 @@
+#include "board/screen/game_play_controller.h"
+#include "engine/controls/scroll_view.h"
+#include "restaurant/orders/new_task_ui_controller.h"
 #include "tests/support/game/board_test.h"
 
 namespace plume {
@@ -63,6 +66,17 @@ TEST_F(BoardShots, InPlay) {
     Hold({"4_5", "3_5"});
     Wait(0.2);
     Shoot("board_magic_drag");
+}
+
+TEST_F(BoardShots, TheLuckyGiftKeepsClearOfTheOrders) {
+    PlayBoard(9, {{"4_3", "1_2_4"}});
+    ASSERT_TRUE(WaitUntil([this] { return Sees("OnClickFreeGift"); }, 30));
+    Wait(0.5);
+    const Rect gift = Find("OnClickFreeGift")->CanvasRect();
+    const NewTaskUIController& strip = *GamePlayController::Instance().NewTaskUIController;
+    EXPECT_GE(strip.taskItemControllers.size(), 3u);
+    EXPECT_FALSE(strip.scroll->node().CanvasRect().Overlaps(gift)) << "the cards are drawn only inside their window";
+    Shoot("board_lucky_gift");
 }
 
 TEST_F(BoardShots, FullAtChristmas) {

@@ -2,6 +2,7 @@
 #include "bridges/mediation/iron_source_ads_controller.h"
 #include "bridges/mediation/native_prefs.h"
 #include "bridges/mediation/ump_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
@@ -78,6 +79,29 @@ TEST_F(AdMediationTest, AnInterstitialGoesOnWhenClosedAndTheNextLoadsAtTheCheck)
     EXPECT_FALSE(Adapter().IsInterstitialAdsReady());
     Wait(11);
     EXPECT_TRUE(Adapter().IsInterstitialAdsReady());
+}
+
+TEST_F(AdMediationTest, AnAdHoldsTheGameAndItsSoundUntilItCloses) {
+    LaunchAndSettle();
+    for (const float scaleBefore : {1.0f, 0.0f}) {
+        Time().SetTimeScale(scaleBefore);
+        ShowVideo();
+        const double gameTime = Time().GameTime();
+        Wait(1);
+        EXPECT_EQ(Time().GameTime(), gameTime);
+        Away(30);
+        EXPECT_TRUE(audio::IsPaused()) << "coming back to the ad keeps the game silent";
+        WatchVideo(*this);
+        EXPECT_EQ(Time().TimeScale(), scaleBefore) << "a pause that was there before stays";
+        EXPECT_FALSE(audio::IsPaused());
+    }
+    Time().SetTimeScale(1);
+    Adapter().ShowInterstitial([] {}, "to_map");
+    EXPECT_EQ(Time().TimeScale(), 0);
+    EXPECT_TRUE(audio::IsPaused());
+    CloseInterstitial(*this);
+    EXPECT_EQ(Time().TimeScale(), 1);
+    EXPECT_FALSE(audio::IsPaused());
 }
 
 TEST_F(AdMediationTest, TheFormStopsTimeAndItsAnswerIsWhatTheNetworkIsTold) {

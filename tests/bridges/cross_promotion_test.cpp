@@ -4,6 +4,7 @@
 
 #include "bridges/ads_controller.h"
 #include "bridges/cross_promotion/rumo_ads_controller.h"
+#include "engine/audio/audio.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/files.h"
 #include "engine/video/video_player.h"
@@ -66,6 +67,7 @@ TEST_F(CrossPromotionShots, ACampaignIsCachedShownClickedAndReported) {
     Rumo().ShowInterstitial(hear("went on"), "");
     Wait(2.5);
     EXPECT_EQ(Time().TimeScale(), 0);
+    EXPECT_TRUE(audio::IsPaused()) << "the game falls silent behind the campaign";
     EXPECT_FALSE(Sees("OnClickClose"));
     Press("OnClickAds");
     EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.com/donuts"));
@@ -73,8 +75,10 @@ TEST_F(CrossPromotionShots, ACampaignIsCachedShownClickedAndReported) {
     Away(5);
     Away(5);
     Shoot("campaign_picture");
+    EXPECT_TRUE(audio::IsPaused()) << "coming back to the campaign keeps the game silent";
     Press("OnClickClose");
     EXPECT_EQ(Time().TimeScale(), 1);
+    EXPECT_FALSE(audio::IsPaused());
 
     // The campaigns stand in when the bought ads run out.
     AdNetwork().hasFill = false;

@@ -6,6 +6,7 @@
 
 int main() {
     const plume::GameServer server;
-    std::cout << server.SettingsPatch() << std::endl;
+    // Flushed at once: the script that started it waits for this line.
+    std::cout << server.SettingsPatch() << '\n' << std::flush;
     std::cin.ignore(std::numeric_limits<std::streamsize>::max());
 }

@@ -33,8 +33,10 @@ void BREasyController::OnTouchEnded(const Finger& finger) {
     const Vec2 swipe = (finger.position - finger.startPosition) * screen::PixelsPerCanvasPixel();
     // Straight up is 0, and straight right 90.
     const float angle = std::atan2(swipe.x, swipe.y) / kRadiansPerDegree;
-    const bool isWide = std::abs(swipe.x) > kShortestSwipePixels;
-    const bool isLong = std::abs(swipe.y) > kShortestSwipePixels;
+    const float swipeDistanceX = std::abs(swipe.x);
+    const float swipeDistanceY = std::abs(swipe.y);
+    const bool isWide = swipeDistanceX > kShortestSwipePixels;
+    const bool isLong = swipeDistanceY > kShortestSwipePixels;
     if (angle > 60 && angle < 120 && isWide) {
         log::Info("right swipe...");
         Turn(kTurnDegrees);

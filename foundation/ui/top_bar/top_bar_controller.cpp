@@ -19,7 +19,6 @@
 namespace plume {
 namespace {
 
-constexpr int kShopLevel = 5;
 constexpr int kEnergyShopLevel = 4;
 constexpr int kShopOverInformationOrder = 212;
 constexpr double kBadgeCheckSeconds = 30;
@@ -76,6 +75,9 @@ void TopBarController::UpdateStatus() const {
     energyText->SetText(EnergyText());
     TaskLevelProgress->fillAmount = Data().GetTaskLevelProgress();
     effCanLevelUp->SetActive(TaskLevelProgress->fillAmount == 1);
+    // A plus that would open nothing yet is not offered.
+    buyGemIcon->SetActive(Data().Level() >= kShopLevel);
+    buyEnergyIcon->SetActive(!Data().IsUnlimitedEnergy() && Data().Level() >= kEnergyShopLevel);
 }
 
 std::string TopBarController::UnlimitedTimeText() {
@@ -119,7 +121,7 @@ void TopBarController::CountDownUnlimitedEnergy() const {
     Data().SetUnlimitedEnergyDuration(Data().UnlimitedEnergyDuration() - CalculateTimePassUnlimitedEnergy());
     const bool isUnlimited = Data().UnlimitedEnergyDuration() > 0;
     if (isUnlimited) Data().SetUnlimitedEnergyTimeStamp(ToolHelper::ConvertToUnixTimeNow());
-    buyEnergyIcon->SetActive(!isUnlimited);
+    buyEnergyIcon->SetActive(!isUnlimited && Data().Level() >= kEnergyShopLevel);
     energyIcon->SetSprite(imageEneryIcons[isUnlimited ? 1 : 0]);
     energyText->SetText(isUnlimited ? Text(UnlimitedTimeText()) : Text(Data().Energy()));
 }

@@ -17,6 +17,8 @@ class TopBarController : public SingleInstance<TopBarController>, public IMessag
 public:
     static constexpr std::string_view SHOULD_SHOW_TOP_NOTIFICATION = "should_show_top_notification";
     static constexpr float kHeight = 150;
+    /// The shop opens from this player level on.
+    static constexpr int kShopLevel = 5;
 
     /// Adds the bar along the top edge of `parent`.
     static TopBarController& Build(Node& parent);
@@ -37,6 +39,7 @@ public:
     Ref<Node> effCanLevelUp;
     Ref<Node> gemNotification;
     Ref<Node> buyEnergyIcon;
+    Ref<Node> buyGemIcon;
     std::string sfxCollectExperience = "sfx_collect_experience";
     std::string sfxLvUpAvailable = "sfx_lv_up_available";
     /// Ordinary energy, and unlimited energy.

@@ -69,6 +69,7 @@ TopBarController& TopBarController::Build(Node& parent) {
     gems.button.OnClick(bar, [&bar] { bar.OnClickOpenShop(kGemsShop); });
     bar.rubyText = gems.counter->label;
     bar.tfRuby = gems.counter->icon->node();
+    bar.buyGemIcon = gems.plus;
     bar.gemNotification = ui::AddBadge(gems.counter).Sized(46).At(-10, -2).Hidden();
     return bar;
 }

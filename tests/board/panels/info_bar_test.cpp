@@ -5,6 +5,7 @@
 #include "engine/controls/layout.h"
 #include "engine/platform/preferences.h"
 #include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "foundation/data/pref_keys.h"
 #include "tests/board/panels/panel_test.h"
 
@@ -60,6 +61,12 @@ TEST_F(InfoBar, ASaleCanBeUndoneWhileTheCoinsLast) {
     EXPECT_EQ(At(kHere), nullptr);
     Bar().OnBtnSellClick();
     EXPECT_EQ(Data().Gold(), 104);
+
+    const std::string name = Bar().txtInfoName->GetText();
+    localization::SetLanguage("DE");
+    EXPECT_TRUE(Sees("OnBtnUndoSellClick")) << "a new language keeps the undo";
+    EXPECT_FALSE(Sees("OnBtnSellClick"));
+    EXPECT_NE(Bar().txtInfoName->GetText(), name) << "and names the item in it";
 
     Data().SetGold(3);
     Press("OnBtnUndoSellClick");

@@ -69,6 +69,7 @@ TEST_F(ChefsGift, ShowsFromLevelFiveAndPaysEvenIfTheBubbleHasGone) {
     gift->OnClickFreeGift();
     gift->node().Destroy();
     WatchVideo(*this);
+    Wait(0.2);
     EXPECT_EQ(Data().CountItemInQueue(), 1);
     EXPECT_EQ(Ads().GetAdsDataByName("Ad_Luckygift_Map").adsCount, 1);
 }

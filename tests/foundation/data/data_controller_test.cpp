@@ -3,6 +3,7 @@
 #include "bridges/firebase_service_controller.h"
 #include "foundation/data/tool_helper.h"
 #include "restaurant/state/daily_missions_controller.h"
+#include "tests/support/app_test.h"
 #include "tests/support/game/game_test.h"
 
 namespace plume {
@@ -105,6 +106,36 @@ TEST_F(PlayerState, TheLastLevelAndThoseBeyondItNeverRise) {
         EXPECT_FALSE(Data().CanLevelUp());
         EXPECT_THAT(Data().GetGameData().ListCurrentDailyTasks, testing::Not(IsEmpty()));
         Quit();
+    }
+}
+
+using Calendar = EngineTest;
+
+// The device's clock stands at 10 March 2026, 09:00.
+TEST_F(Calendar, OnlyADayBeforeTodayHasPassed) {
+    const auto on = [](int year, int month, int day, int hour = 0) {
+        return *DateTime::FromParts(year, month, day, hour);
+    };
+    const std::vector<std::pair<DateTime, bool>> cases = {
+        {on(2026, 3, 9, 23), true},
+        {on(2026, 3, 10), false},
+        {on(2025, 12, 31), true},
+        {on(2026, 2, 20), true},
+        {on(2026, 3, 10, 8), false},
+        // A clock that was set back leaves a later day behind, which must not count as a new one.
+        {on(2026, 4, 5), false},
+        {on(2027, 1, 1), false},
+    };
+    for (const auto& [date, hasPassed] : cases) {
+        EXPECT_EQ(ToolHelper::IsPassNextDay(date), hasPassed) << date.ToString();
+        EXPECT_EQ(ToolHelper::IsPassNextDay(ToolHelper::ConvertToUnixTime(date)), hasPassed);
+    }
+}
+
+TEST(DateText, GivesTheDayAtItsStartOrTheEarliestDate) {
+    EXPECT_EQ(ToolHelper::ToDateTime("  2026-12-24  08:00:00 ", '-', ':', '.'), *DateTime::FromParts(2026, 12, 24));
+    for (const char* text : {"", "no date here", "2026-13-01 08:00", "2026-02", "2026-x-01"}) {
+        EXPECT_EQ(ToolHelper::ToDateTime(text, '-'), DateTime()) << text;
     }
 }
 

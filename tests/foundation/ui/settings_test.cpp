@@ -61,6 +61,18 @@ TEST_F(SettingsShots, TheLanguageIsTheSystemsUntilThePlayerChoosesOne) {
     EXPECT_EQ(prefs::GetString("language_code"), "DE");
 }
 
+TEST_F(Settings, ADeviceInALanguageTheGameLacksIsFollowedWhenItChangesToOneOfOurs) {
+    options.settingsPatch = R"({"systemLanguage": "th"})";
+    PlayRestaurant();
+    EXPECT_EQ(localization::CurrentLanguage().code, "EN");
+    EXPECT_FALSE(prefs::HasKey("language_code"));
+
+    options.settingsPatch = R"({"systemLanguage": "fr"})";
+    Restart();
+    EXPECT_EQ(localization::CurrentLanguage().code, "FR");
+    EXPECT_EQ(prefs::GetString("language_code"), "FR");
+}
+
 TEST_F(SettingsShots, FewerThanFiveStarsLeadToAMailWhoseSubjectArrivesWhole) {
     options.settingsPatch = R"({"deviceId": "a&b c"})";
     OpenSettings([](GameData& data) { data.userID = "u?1"; });

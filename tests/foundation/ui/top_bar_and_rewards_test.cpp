@@ -15,9 +15,9 @@ namespace {
 /// A scene with nothing but the bar and the hub.
 class TopBar : public GameTest {
 protected:
-    void Open(int energy = 100) {
-        PlantSave([energy](GameData& data) {
-            ReachLevel(data, 6);
+    void Open(int energy = 100, int level = 6) {
+        PlantSave([energy, level](GameData& data) {
+            ReachLevel(data, level);
             data.ListItemInQueue.clear();
             SetAmount(data, Collectible::kEnergy, energy);
             SetAmount(data, Collectible::kGold, 1280);
@@ -72,6 +72,15 @@ TEST_F(TopBar, UnlimitedEnergyRunsOutAlsoWhileThePlayerIsAway) {
     Wait(1.1);
     EXPECT_EQ(Shown(Currency::Energy), "100");
     EXPECT_TRUE(TopBarController::Instance().buyEnergyIcon->IsActive());
+}
+
+TEST_F(TopBar, APlusShowsOnlyWhereItOpensSomething) {
+    for (const auto& [level, energyPlus, gemPlus] : {std::tuple(3, false, false), {4, true, false}, {5, true, true}}) {
+        Open(100, level);
+        EXPECT_EQ(TopBarController::Instance().buyEnergyIcon->IsActive(), energyPlus) << level;
+        EXPECT_EQ(TopBarController::Instance().buyGemIcon->IsActive(), gemPlus) << level;
+        Quit();
+    }
 }
 
 TEST_F(TopBar, TheHandPointsAfterTenIdleSecondsAndOfferCountersStopAtReady) {

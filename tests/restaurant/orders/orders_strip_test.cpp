@@ -218,7 +218,7 @@ TEST_F(OrdersShots, OneFourAndManyCards) {
 
     Open(30, {});
     Shoot("orders_many");
-    for (int swipe = 0; swipe < 4; ++swipe) DragThrough({{450, 600}, {0, 600}, {-350, 600}});
+    for (int swipe = 0; swipe < 4; ++swipe) DragThrough({{380, 600}, {0, 600}, {-350, 600}});
     Wait(2);
     ASSERT_TRUE(CanTap("OnBtnInfoClick"));
     Shoot("orders_daily");

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "bridges/ads_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/graphics/draw_order.h"
+#include "engine/graphics/image.h"
 #include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "engine/world/camera.h"
@@ -8,11 +11,13 @@
 #include "foundation/scenes/scene_controller.h"
 #include "foundation/ui/effects/skeleton_character_animator.h"
 #include "restaurant/character/character_ai.h"
+#include "restaurant/character/character_gift.h"
 #include "restaurant/decoration/decoration_item.h"
 #include "restaurant/state/daily_missions_controller.h"
 #include "restaurant/state/decoration_data_controller.h"
 #include "restaurant/world/camera_furniture_focus.h"
 #include "restaurant/world/look.h"
+#include "restaurant/world/world_layout.h"
 #include "tests/support/game/restaurant_test.h"
 
 namespace plume {
@@ -95,6 +100,28 @@ TEST_F(InRestaurant, TheDecorationScreenOffersRenovatedPiecesAndIsReturnedTo) {
     EXPECT_FALSE(Sees("OnClickRenovateBtn"));
 }
 
+TEST_F(InRestaurant, AtTheLastLevelTheTaskBubbleSaysTheGameIsFinished) {
+    constexpr int kLastPiece = 222;
+    struct Case {
+        int level;
+        DecorationItem::TaskIcon state;
+        std::string_view icon;
+        std::string_view orders;
+    };
+    for (const Case& step : {Case{42, DecorationItem::TaskIcon::Open, "ui_hammer", "0 / 6"},
+                             Case{43, DecorationItem::TaskIcon::Finished, "ui_trophy", "All done"}}) {
+        if (IsRunning()) Quit();
+        PlayRestaurant(step.level);
+        Wait(3);
+        const DecorationItem& piece = Piece(kLastPiece);
+        EXPECT_TRUE(piece.taskBubble->IsActiveInScene()) << step.level;
+        EXPECT_EQ(piece.taskIconState, step.state) << step.level;
+        EXPECT_EQ(piece.taskIcon->SpriteName(), step.icon);
+        EXPECT_EQ(piece.taskBubble->Get<Animator>()->CurrentState(), "Idle") << "no tick, no hop";
+        EXPECT_EQ(TextOf("OnClickTaskBtn"), step.orders);
+    }
+}
+
 TEST_F(InRestaurant, OnlyALongHoldOnARenovatedPieceOpensItsSkins) {
     PlayRestaurant(2);
     Wait(1);
@@ -161,6 +188,54 @@ TEST_F(InRestaurant, TheChefWavesOnceWalksRoundTheCounterToATapAndKeepsWandering
     WaitForScene();
     Frames(3);
     EXPECT_NE(ChefDoes(), "Hello");
+}
+
+TEST_F(InRestaurant, TheChefsGiftPaysAMomentAfterTheVideoAndTellsOfItAtTheNextClose) {
+    PlayRestaurant(6);
+    const Ref<CharacterGift> gift = FindByType<CharacterGift>();
+    // The network pays as the video closes, so the close always comes before the prize.
+    const auto watch = [this] {
+        ASSERT_TRUE(WaitUntil([this] { return CanTap("OnClickFreeGift"); }, 12));
+        Tap("OnClickFreeGift");
+        ASSERT_TRUE(WaitUntil([this] { return CanTap("FinishAd"); }, 60));
+        Tap("FinishAd");
+    };
+
+    watch();
+    EXPECT_EQ(Data().CountItemInQueue(), 0) << "not yet";
+    EXPECT_FALSE(gift->hasClaimReward);
+    Wait(0.2);
+    EXPECT_EQ(Data().CountItemInQueue(), 1);
+    EXPECT_TRUE(gift->hasClaimReward) << "waits for the next close";
+    ASSERT_TRUE(WaitUntil([this] { return CanTap("OnClickClose"); }));
+    Tap("OnClickClose");
+
+    Ads().ResetAdsCoolDown(gift->adsName);
+    watch();
+    EXPECT_FALSE(gift->hasClaimReward) << "told of";
+    Wait(0.2);
+    EXPECT_EQ(Ads().GetAdsDataByName(gift->adsName).adsCount, 2);
+    EXPECT_TRUE(gift->hasClaimReward);
+}
+
+TEST_F(InRestaurant, TheChefIsDrawnBehindWhatStandsInFrontOfHer) {
+    PlayRestaurant(2);
+    Wait(1);
+    const auto& plans = TheWorld().restaurants.front().furniture;
+    const FurniturePlan& counter = *std::ranges::find(plans, kCounter, &FurniturePlan::id);
+    const WorldPart& part =
+        *std::ranges::find(counter.looks.at(Piece(kCounter).skin), WorldPart::kStandingLayer, &WorldPart::layer);
+    const Node& standing = *scenes::Active().Find(part.sprite);
+    const auto placeInDrawing = [](const std::function<bool(const Node&)>& isIt) {
+        const std::vector<Placed>& order = DrawOrder();
+        return std::ranges::find_if(order, [&](const Placed& placed) { return isIt(*placed.node); }) - order.begin();
+    };
+    for (const float away : {60.0f, -60.0f}) {
+        Chef().node().position = part.place + Vec2{0, away};
+        const auto chef = placeInDrawing([](const Node& node) { return node.IsInside(Chef().node()); });
+        const auto piece = placeInDrawing([&standing](const Node& node) { return &node == &standing; });
+        EXPECT_EQ(chef<piece, away> 0) << (away > 0 ? "behind" : "in front");
+    }
 }
 
 TEST_F(InRestaurant, TheChefFacesTheWayOfTheWalk) {

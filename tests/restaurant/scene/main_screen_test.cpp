@@ -9,6 +9,7 @@
 #include "foundation/data/resource_helper.h"
 #include "foundation/messaging/message_manager.h"
 #include "foundation/scenes/scene_controller.h"
+#include "foundation/ui/top_bar/top_bar_controller.h"
 #include "minigames/mini_game_controller.h"
 #include "restaurant/state/decoration_data_controller.h"
 #include "tests/support/game/restaurant_test.h"
@@ -171,6 +172,20 @@ TEST_F(MainScreen, TheSecondRestaurantOpensWithTheLevelUpToTwentyOne) {
     Tap("OnClickCloseBtn");
     EXPECT_TRUE(Data().IsDoneTutorial("Story_OpenRes2"));
     EXPECT_TRUE(scenes::Active().Find("Furniture201")->Find("OnClickTaskBubble")->IsActive());
+}
+
+TEST_F(MainScreen, TheShopButtonComesWithTheLevelUpThatOpensTheShop) {
+    PlayRestaurant(TopBarController::kShopLevel - 1);
+    EXPECT_FALSE(Sees("OpenShop")) << "before its level the shop does nothing, so its button is not shown";
+    FinishLevel();
+    Load("Decoration");
+    Wait(1);
+    ASSERT_EQ(Data().Level(), TopBarController::kShopLevel);
+    Tap("OnClickCloseBtn");  // the chooser of the new furniture's looks
+    Tap("OnClickClose");     // the starter pack that the level brings
+    Wait(1);
+    Tap("OpenShop");
+    EXPECT_TRUE(Sees("ShopPanelController"));
 }
 
 TEST_F(MainScreen, ThePopUpChainOpensTheFirstThingDueAndNothingElse) {

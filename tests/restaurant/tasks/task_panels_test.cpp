@@ -1,6 +1,9 @@
+#include "engine/graphics/image.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/resource_helper.h"
+#include "restaurant/decoration/decoration_item.h"
 #include "restaurant/state/decoration_data_controller.h"
+#include "restaurant/state/furniture_reference.h"
 #include "restaurant/tasks/task_detail_panel.h"
 #include "restaurant/tasks/task_panel_controller.h"
 #include "tests/support/game/board_test.h"
@@ -77,6 +80,31 @@ TEST_F(Tasks, AClaimTakesThePlainItemsPaysOnceAndRenovates) {
     EXPECT_EQ(Data().Gold(), coins + 7);
     EXPECT_EQ(Data().Gem(), gems + 2 * ResourceHelper::GemItem[1]);
     EXPECT_EQ(Data().CountItemInQueue(), 1);
+}
+
+TEST_F(TasksShots, TheDetailLeavesItsFurnitureInView) {
+    // A piece low on the screen, and two at the top of a restaurant, where the camera cannot centre them.
+    for (const int level : {2, 12, 30}) {
+        if (IsRunning()) Quit();
+        PlayRestaurant(level);
+        Wait(1);
+        const GameTask& order = *Data().ListGameCurrentTasks.front();
+        Decorations().ShowTaskDetail(order);
+        ASSERT_TRUE(WaitUntil([this] { return Sees("TaskDetailPanel"); }));
+        Wait(1.5);
+        const auto furniture = FurnitureReference::Parse(order.FunitureID);
+        const Node& piece = *scenes::Active().Find("Furniture" + std::to_string(furniture->id));
+        const Vec2 bubble = piece.Get<DecorationItem>()->taskBubble->CanvasPosition();
+        EXPECT_FALSE(FindByType<TaskDetailPanel>()->popup->frame->CanvasRect().Contains(bubble)) << "level " << level;
+        Shoot("task_detail_level_" + std::to_string(level));
+    }
+}
+
+TEST_F(TasksShots, AtTheLastLevelTheListSaysThatAllIsDone) {
+    OpenList(43, {{"4_4", "2_1_3"}});
+    EXPECT_EQ(TextOf("AllServedText"), "All done! Both restaurants are finished, and the kitchen stays open.");
+    EXPECT_EQ(FindByType<TaskPanelController>()->imgAllServed->SpriteName(), "ui_trophy");
+    Shoot("task_list_all_done");
 }
 
 TEST_F(TasksOnTheBoard, AClaimTestsTheOrderAgainAndTakesTheViewsToo) {
