@@ -179,12 +179,12 @@ public:
     }
 
     bool CanMake(const std::string& id) const { return endless_.contains(id); }
+    bool Has(const std::string& id) { return held_[id] > 0 || CanMake(id); }
 
     std::vector<IngameItemData> covered;
 
 private:
     static const ItemDataBase& Row(const std::string& id) { return *Data().GetItemDataBase(id); }
-    bool Has(const std::string& id) { return held_[id] > 0 || CanMake(id); }
 
     void AddDrops(const ItemDataBase& row) {
         for (const KeyValue& drop : row.DropItem) endless_.insert(drop.Key);
@@ -262,6 +262,60 @@ TEST_F(Tables, EveryTaskCanBeMadeByItsLevelAndEveryCellCanBeFreed) {
     for (const IngameItemData& item : pantry.covered) {
         ADD_FAILURE() << "First_Board_Data " << item.Point.CellName() << ": " << item.ID << " stays covered";
     }
+}
+
+/// Each maker's first working level: the lowest row of its chain that produces or cooks.
+std::map<int, std::string> Makers() {
+    std::map<int, std::string> makers;
+    for (const ItemDataBase& row : Data().ItemDataBases()) {
+        const bool works = row.ItemType == item_kind::kTimedProducer || row.ItemType == item_kind::kRefilledProducer ||
+                           row.ItemType == item_kind::kAppliance;
+        const auto known = makers.find(row.ItemTypeID);
+        if (works && (known == makers.end() || Data().GetItemDataBase(known->second)->ItemLevel > row.ItemLevel))
+            makers[row.ItemTypeID] = row.ID;
+    }
+    return makers;
+}
+
+TEST_F(Tables, ANewMakerArrivesEveryThreeOrFourLevels) {
+    constexpr int kFewestLevelsBetween = 3;
+    constexpr int kMostLevelsBetween = 4;
+    const std::map<int, std::string> makers = Makers();
+    std::map<std::string, int> arrivals;
+    const auto note = [&](Pantry& pantry, int level) {
+        for (const auto& [chain, id] : makers) {
+            if (!arrivals.contains(id) && pantry.Has(id)) arrivals[id] = level;
+        }
+    };
+    Pantry pantry;
+    int lastLevel = 0;
+    for (const PlayerLevelData& level : Data().PlayerLevelDatas()) {
+        if (level.TaskRequire.empty()) continue;
+        lastLevel = level.Level;
+        pantry.PlayAt(level.Level);
+        note(pantry, level.Level);
+        for (const std::string& id : level.TaskRequire) {
+            pantry.Receive(Data().GetGameTaskData(id)->Rewards);
+            pantry.PlayAt(level.Level);
+            note(pantry, level.Level);
+        }
+        pantry.Receive(level.Rewards);
+    }
+    std::set<int> levels;
+    for (const auto& [chain, id] : makers) {
+        EXPECT_TRUE(arrivals.contains(id)) << id << " never arrives";
+        if (arrivals.contains(id)) levels.insert(arrivals[id]);
+    }
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(*levels.begin(), 1) << "the first level has no maker";
+    int previous = *levels.begin();
+    for (const int level : levels) {
+        if (level == previous) continue;
+        EXPECT_GE(level - previous, kFewestLevelsBetween) << "makers at levels " << previous << " and " << level;
+        EXPECT_LE(level - previous, kMostLevelsBetween) << "no maker from level " << previous << " to " << level;
+        previous = level;
+    }
+    EXPECT_LE(lastLevel - previous, kMostLevelsBetween) << "no maker after level " << previous;
 }
 
 }  // namespace

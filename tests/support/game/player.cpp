@@ -4,6 +4,7 @@
 
 #include "board/items/i_item.h"
 #include "board/screen/game_play_controller.h"
+#include "engine/core/clock.h"
 #include "engine/core/screen.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/item_id.h"
@@ -18,6 +19,11 @@ namespace {
 
 constexpr double kCoffeeBreak = 5 * 60;
 constexpr double kLongBreak = 60 * 60;
+/// A new player's pace: the time to read a line of a tutorial, to pick the next move on the board, and to take in a
+/// pop-up.
+constexpr double kSecondsToRead = 6;
+constexpr double kSecondsToChoose = 2.5;
+constexpr double kSecondsToGlance = 1.5;
 
 GamePlayController& Board() {
     return GamePlayController::Instance();
@@ -69,13 +75,21 @@ void Player::Move() {
     const SceneController* scenes = SceneController::TryInstance();
     if (scenes == nullptr || scenes->isLoading) return driver_.Wait(0.2);
     if (driver_.Sees("InterstitialAd")) return CloseInterstitial(driver_);
-    if (followTutorial() || LeavePopup()) return;
+    const bool tutorialWaits = !WaitingTutorialStep().empty();
+    if (followTutorial()) return Think(tutorialWaits ? kSecondsToRead : 0);
+    if (LeavePopup()) return Think(kSecondsToGlance);
+    const double away = secondsAway;
     if (scenes::ActiveName() == "Merge") {
         PlayOnBoard();
     } else if (!TapIfThere("OnClickApplyBtn")) {
         TapIfThere("OnClickStartBtn");
     }
     driver_.Wait(0.3);
+    Think(secondsAway == away ? kSecondsToChoose : 0);
+}
+
+void Player::Think(double seconds) {
+    if (atAPersonsPace) Time().SetVirtualNow(Time().LocalNow() + seconds);
 }
 
 bool Player::TapIfThere(const std::string& name) {

@@ -21,6 +21,9 @@ public:
 
     /// One move of a tutorial; false when none is showing.
     std::function<bool()> followTutorial;
+    /// Whether it takes the time a new player takes over each move, rather than outrunning one many times over. The
+    /// clock moves on while it thinks, so that energy comes back and producers recharge as they would for a person.
+    bool atAPersonsPace = false;
     /// Taps on producers that cost energy.
     int energySpent = 0;
     /// The times it left for want of energy.
@@ -39,6 +42,7 @@ private:
     bool OpenGifts();
     bool Produce(const Needs& needs);
     bool MakeRoom(const Needs& needs);
+    void Think(double seconds);
     void Leave(double seconds);
     void Select(const ItemPtr& item);
     void Use(const ItemPtr& item);
