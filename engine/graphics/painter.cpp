@@ -1,6 +1,7 @@
 #include "engine/graphics/painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -20,7 +21,7 @@ struct Outline {
 
 std::array<uint8_t, 4> Premultiplied(Color color) {
     const float opacity = Clamp01(color.a) * 255;
-    const auto byte = [opacity](float share) { return static_cast<uint8_t>(Clamp01(share) * opacity + 0.5f); };
+    const auto byte = [opacity](float share) { return static_cast<uint8_t>(std::lround(Clamp01(share) * opacity)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 

@@ -204,7 +204,8 @@ void Renderer::DropUnusedTextures() {
     }
 }
 
-const Sprite& Renderer::GreyCopyOf(const Sprite& sprite) {
+// Sprites live in their atlases and glyph pages, well beyond the frame that asks for a grey copy.
+const Sprite& Renderer::GreyCopyOf(const Sprite& sprite) {  // NOLINT(bugprone-return-const-ref-from-parameter)
     // Only baked sprites are sure to stay where they are, and the same.
     if (sprite.texture->Revision() != 0) return sprite;
     if (const auto made = greyCopies_.find(&sprite); made != greyCopies_.end()) return made->second;

@@ -18,6 +18,8 @@ namespace plume {
 namespace {
 
 constexpr double kCoffeeBreak = 5 * 60;
+/// Half a swipe along the orders strip, in canvas pixels.
+constexpr float kStripSwipe = 300;
 constexpr double kLongBreak = 60 * 60;
 /// A new player's pace: the time to read a line of a tutorial, to pick the next move on the board, and to take in a
 /// pop-up.
@@ -113,8 +115,20 @@ bool Player::LeavePopup() {
     return true;
 }
 
+/// A card that can be served may have scrolled out of the strip, as a person would see by the home button's badge: the
+/// strip is swiped back to its first cards.
+bool Player::FindServableCard() {
+    const bool isAnyServable = std::ranges::any_of(
+        Data().ListGameCurrentTasks, [](const GameTask* task) { return Data().IsCompleteTask(task->TaskID); });
+    if (!isAnyServable || !driver_.Sees("Grip")) return false;
+    const Vec2 middle = driver_.PointOf("Grip");
+    driver_.DragThrough({middle - Vec2{kStripSwipe, 0}, middle, middle + Vec2{kStripSwipe, 0}});
+    driver_.Wait(1);
+    return TapIfThere("OnBtnFinishClick");
+}
+
 void Player::PlayOnBoard() {
-    if (!Board().isInit || TapIfThere("OnBtnFinishClick")) return;
+    if (!Board().isInit || TapIfThere("OnBtnFinishClick") || FindServableCard()) return;
     if (Data().AreAllOrdersDone()) return driver_.Tap("OnClickLevelBtn");
     Needs needs;
     for (const KeyValue& entry : Data().ListGameCurrentTasks.front()->CompleteCondition) AddNeed(needs, entry.Key);

@@ -35,6 +35,7 @@ private:
     using Needs = std::map<std::string, int>;
 
     bool TapIfThere(const std::string& name);
+    bool FindServableCard();
     bool LeavePopup();
     void PlayOnBoard();
     bool Cook(const Needs& needs);
