@@ -30,12 +30,16 @@ public:
     bool WantsMipmaps() const override { return true; }
     float Density() const override { return density_; }
 
+    /// The page is as fine as its coarsest sprite needs it to be.
     void Holds(const Sprite& sprite) {
-        if (sprite.size.x > 0) density_ = std::max(density_, sprite.pixels.Size().x / sprite.size.x);
-        if (sprite.size.y > 0) density_ = std::max(density_, sprite.pixels.Size().y / sprite.size.y);
+        const Vec2 texels = sprite.pixels.Size();
+        if (sprite.size.x > 0) Consider(texels.x / sprite.size.x);
+        if (sprite.size.y > 0) Consider(texels.y / sprite.size.y);
     }
 
 private:
+    void Consider(float density) { density_ = density_ > 0 ? std::min(density_, density) : density; }
+
     std::string file_;
     float density_ = 0;
 };

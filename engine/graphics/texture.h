@@ -41,7 +41,7 @@ public:
     virtual int Revision() const { return 0; }
     /// Whether it is drawn much smaller than it is, and should have reduced copies for that.
     virtual bool WantsMipmaps() const { return false; }
-    /// The most texture pixels that any of its sprites has for a canvas pixel; 0 when that is not known.
+    /// The fewest texture pixels that any of its sprites has for a canvas pixel; 0 when that is not known.
     virtual float Density() const { return 0; }
 };
 
