@@ -205,9 +205,9 @@ void Renderer::DropUnusedTextures() {
 }
 
 // Sprites live in their atlases and glyph pages, well beyond the frame that asks for a grey copy.
-const Sprite& Renderer::GreyCopyOf(const Sprite& sprite) {  // NOLINT(bugprone-return-const-ref-from-parameter)
+const Sprite& Renderer::GreyCopyOf(const Sprite& sprite) {
     // Only baked sprites are sure to stay where they are, and the same.
-    if (sprite.texture->Revision() != 0) return sprite;
+    if (sprite.texture->Revision() != 0) return sprite;  // NOLINT(bugprone-return-const-ref-from-parameter)
     if (const auto made = greyCopies_.find(&sprite); made != greyCopies_.end()) return made->second;
     if (!greyPage_) greyPage_ = std::make_unique<PatchPage>(kGreyPageWidth, kGreyPageHeight, true);
     Bitmap pixels = ReadSprite(sprite);
