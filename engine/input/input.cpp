@@ -48,7 +48,10 @@ float Input::PinchRatio(const Finger& first, const Finger& second) {
 }
 
 Node* Input::NodeAt(Vec2 point) {
-    const std::vector<Placed>& order = DrawOrder();
+    return NodeAt(point, DrawOrder());
+}
+
+Node* Input::NodeAt(Vec2 point, const std::vector<Placed>& order) {
     const auto catches = [point](const Placed& placed) {
         return placed.node->catchesTouch && !placed.letsTouchesThrough && placed.clip.Contains(point) &&
                placed.toCanvas.Determinant() != 0 &&

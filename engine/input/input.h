@@ -8,6 +8,8 @@
 
 namespace plume {
 
+struct Placed;
+
 /// One finger on the screen, in canvas coordinates.
 struct Finger {
     int id = 0;
@@ -43,6 +45,8 @@ public:
     static float PinchRatio(const Finger& first, const Finger& second);
     /// The topmost node that catches a touch at that canvas point, or null.
     static Node* NodeAt(Vec2 point);
+    /// The same in a draw order taken before, for whoever asks about many points of one frame.
+    static Node* NodeAt(Vec2 point, const std::vector<Placed>& order);
 
     // For whoever runs the app.
 

@@ -8,6 +8,7 @@
 #include "engine/controls/button.h"
 #include "engine/core/clock.h"
 #include "engine/core/screen.h"
+#include "engine/graphics/draw_order.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/platform/files.h"
@@ -71,12 +72,12 @@ std::string TextBelow(const Node& top) {
     return joined;
 }
 
-bool IsTappable(const Visible& visible) {
+bool IsTappable(const Visible& visible, const std::vector<Placed>& order) {
     const Node& node = *visible.node;
     const Button* button = node.Get<Button>();
     if (button != nullptr && (!button->interactable || !button->IsEnabled())) return false;
     if (!node.catchesTouch && node.Get<IClickHandler>() == nullptr) return false;
-    const Node* touched = Input::NodeAt(visible.point);
+    const Node* touched = Input::NodeAt(visible.point, order);
     if (touched == nullptr || !touched->IsInside(node)) return false;
     for (const Node* above = touched; above != nullptr; above = above->Parent()) {
         if (!above->interactable) return false;
@@ -185,11 +186,13 @@ void Driver::Type(const std::string& text) {
 // NOLINTBEGIN(readability-convert-member-functions-to-static)
 
 std::vector<Seen> Driver::See() const {
+    // One walk of the tree serves every node's hit test: a crowded screen has thousands.
+    const std::vector<Placed> order = DrawOrder();
     std::vector<Seen> seen;
     for (const Visible& visible : AllVisible()) {
         Node& node = *visible.node;
         seen.push_back({node, node.name, node.Get<Button>() != nullptr ? TextBelow(node) : OwnText(node),
-                        screen::ToPixels(visible.point), IsTappable(visible)});
+                        screen::ToPixels(visible.point), IsTappable(visible, order)});
     }
     return seen;
 }
@@ -201,7 +204,7 @@ Node* Driver::Find(const std::string& target) const {
 
 bool Driver::CanTap(const std::string& target) const {
     const std::optional<Visible> visible = FindVisible(target);
-    return visible && IsTappable(*visible);
+    return visible && IsTappable(*visible, DrawOrder());
 }
 
 bool Driver::SeesText(const std::string& text) const {

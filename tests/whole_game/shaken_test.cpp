@@ -1,9 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "board/screen/game_play_controller.h"
 #include "bridges/ads_controller.h"
@@ -11,6 +25,7 @@
 #include "engine/controls/button.h"
 #include "engine/core/clock.h"
 #include "engine/core/screen.h"
+#include "engine/data/text.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
@@ -20,6 +35,8 @@
 #include "tests/support/game/game_test.h"
 #include "tests/support/game/player.h"
 #include "tests/support/game_server.h"
+#include "tutorials/tutorial.h"
+#include "widgets/popup.h"
 
 namespace plume {
 namespace {
@@ -81,9 +98,14 @@ protected:
     }
 
     /// Damaged data may well name a picture or a text that does not exist, but nothing may throw.
-    void PlayOnDamagedInput() {
+    /// `alsoRead` makes sure of a reader that play might not come to.
+    void PlayOnDamagedInput(const Action& alsoRead = {}) {
         Launch();
         WaitForScene();
+        if (alsoRead) {
+            Wait(5);
+            alsoRead();
+        }
         for (int move = 0; move < 40; ++move) {
             TapSomething();
             Wait(0.3);
@@ -139,9 +161,26 @@ private:
     }
 
     void Relaunch() {
-        Below(2) == 0 ? Kill() : Quit();
+        if (Below(2) == 0) {
+            Kill();
+        } else {
+            const bool onBoard = scenes::ActiveName() == "Merge";
+            const std::string board = BoardText(Data().GetGameData());
+            const std::string key = Data().KEY;
+            Quit();
+            // Leaving the board writes it as it stands; elsewhere it was written when it last changed.
+            if (onBoard) {
+                EXPECT_EQ(BoardText(save_file::Decode(files::Read(DataFile(save_file::kName)).value(), key)), board);
+            }
+        }
         Launch();
         WaitForScene();
+    }
+
+    static std::string BoardText(const GameData& data) {
+        std::set<std::string> cells;
+        for (const ItemPtr& item : data.IIDOnBoard) cells.insert(item->Point.CellName() + " " + item->ID);
+        return Join(std::vector<std::string>(cells.begin(), cells.end()), ", ");
     }
 
     static void ExpectSoundSave() {
@@ -155,6 +194,14 @@ private:
 
     void ExpectPlayable() {
         EXPECT_TRUE(WaitUntil([this] { return !TappablePoints().empty(); }, 40)) << "nothing to press";
+        // Whatever stops the clock shows itself and is left with a touch.
+        const auto pausedForAReason = [this] {
+            const Tutorial* tutorial = Tutorial::Current();
+            return Time().TimeScale() != 0 || !FindAllByType<ui::Popup>().empty() ||
+                   (tutorial != nullptr && tutorial->IsShowing()) || Sees("RumoInterstitialAds") ||
+                   Sees("RumoVideoAds");
+        };
+        EXPECT_TRUE(WaitUntil(pausedForAReason, 5)) << "the clock is stopped with nothing open";
         const auto boardAgreesWithSave = [] {
             const GamePlayController* board = GamePlayController::TryInstance();
             // An open panel may have stopped the clock with an item in the air.
@@ -179,29 +226,148 @@ TEST_P(ShakenAtLevel, RandomTouchesPausesAndRestartsBreakNothing) {
 INSTANTIATE_TEST_SUITE_P(Levels, ShakenAtLevel, testing::Values(1, 5, 9, 20, 30, 43),
                          testing::PrintToStringParamName());
 
+/// The game in a process of its own, played by one command a line.
+class Child {
+public:
+    explicit Child(const std::vector<std::string>& arguments) {
+        // Should it die early, the commands sent after are lost rather than ending this process.
+        std::signal(SIGPIPE, SIG_IGN);
+        int input[2];
+        int output[2];
+        if (pipe(input) != 0 || pipe(output) != 0) throw std::runtime_error("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        for (const int end : {input[0], input[1], output[0], output[1]})
+            posix_spawn_file_actions_addclose(&actions, end);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        const int failure = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        close(output[1]);
+        commands_ = fdopen(input[1], "w");
+        answers_ = fdopen(output[0], "r");
+        if (failure != 0) throw std::runtime_error("it cannot be started");
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() {
+        Kill();
+        std::fclose(commands_);
+        std::fclose(answers_);
+    }
+
+    void Send(const std::string& command) {
+        std::fputs((command + "\n").c_str(), commands_);
+        std::fflush(commands_);
+    }
+    /// Its answer to the oldest command not yet answered; empty once it has ended.
+    std::string Answer() {
+        std::string line;
+        for (int character; (character = std::fgetc(answers_)) != EOF && character != '\n';)
+            line += static_cast<char>(character);
+        return line;
+    }
+    void Kill() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+    FILE* commands_ = nullptr;
+    FILE* answers_ = nullptr;
+};
+
+/// Leaves what opens in the restaurant, as a player would, and starts the board.
+bool GoToBoard(Child& game) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        game.Send("wait 3");
+        game.Send("see");
+        game.Answer();
+        const nlohmann::json screen = nlohmann::json::parse(game.Answer(), nullptr, false);
+        if (screen.is_discarded()) return false;
+        if (screen["scene"] == "Merge") return true;
+        std::string target = "OnClickStartBtn";
+        for (const nlohmann::json& node : screen["nodes"]) {
+            const std::string name = node["name"].get<std::string>();
+            if (node["tappable"].get<bool>() && (name == "OnClickClose" || name == "OnHide")) target = name;
+        }
+        game.Send("tap " + target);
+        game.Answer();
+    }
+    return false;
+}
+
 TEST_F(Shaken, AProcessKilledWhileItSavesLeavesAWholeSave) {
     PlantLevel(9);
-    // Every absence is a pause, and every pause saves.
-    const std::string line =
-        fmt::format("(echo wait 9; yes 'away 1') | timeout -s KILL {}e-3 '{}' --data-dir '{}' >/dev/null 2>&1",
-                    800 + Below(1500), assets::Path("plume-drive"), options.dataFolder);
-    ASSERT_NE(std::system(line.c_str()), 0);
+    // It starts where the planted save left the clock, and comes to the board 3 seconds later at the soonest.
+    double lastPause = options.now.value() + 3;
+    {
+        Child game({assets::Path("plume-drive"), "--data-dir", options.dataFolder});
+        ASSERT_TRUE(GoToBoard(game));
+        // There, every absence is a pause, and every pause saves.
+        for (int away = 1 + Below(30); away > 0; --away) {
+            game.Send("away 1");
+            ASSERT_EQ(game.Answer(), R"({"ok":true})");
+            ++lastPause;
+        }
+        // Enough to go on saving until the blow falls, at any moment of a save.
+        for (int away = 0; away < 200; ++away) game.Send("away 1");
+        std::this_thread::sleep_for(std::chrono::microseconds(Below(100'000)));
+        game.Kill();
+    }
+    const std::string last = files::Read(DataFile(save_file::kName)).value();
     Launch();
     for (const std::string& path : {Data().dataPath, Data().dataPathBackUp}) {
         EXPECT_EQ(save_file::Decode(files::Read(path).value(), Data().KEY).Level, 9) << path;
         EXPECT_FALSE(files::Read(path + std::string(save_file::kRejectedSuffix)));
     }
+    EXPECT_GT(save_file::Decode(last, Data().KEY).SaveTime, lastPause) << "the last save is not the board's";
     EXPECT_EQ(Data().Level(), 9);
 }
 
 TEST_F(Shaken, DamagedFilesAreSurvived) {
     PlantLevel(9);
-    PlayOnDamagedInput();
-    for (const std::string_view name :
-         {save_file::kName, AdsController::kFileName, RumoAdsController::kFileName, prefs::kFileName}) {
-        if (const auto content = files::Read(DataFile(name))) files::Write(DataFile(name), Damaged(*content));
+    std::vector<std::string> names{std::string(save_file::kName), std::string(AdsController::kFileName),
+                                   std::string(RumoAdsController::kFileName), std::string(prefs::kFileName)};
+    {
+        // The campaigns and their creatives are kept only once a server has sent them.
+        GameServer server;
+        options.settingsPatch = server.SettingsPatch();
+        Launch();
+        WaitForScene();
+        const auto creatives = [] {
+            std::vector<std::string> cached;
+            const auto& campaigns = RumoAdsController::Instance().campaigns.result;
+            for (const AdsCampaign& campaign : campaigns ? *campaigns : std::vector<AdsCampaign>{}) {
+                for (const AdsElement& element : campaign.arrImages) {
+                    if (element.IsCached()) cached.push_back(element.name);
+                }
+            }
+            return cached;
+        };
+        ASSERT_TRUE(WaitUntil([&] { return creatives().size() == 3; }, 60)) << creatives().size() << " creatives";
+        std::ranges::copy(creatives(), std::back_inserter(names));
+        Quit();
+        options.settingsPatch.clear();
     }
-    PlayOnDamagedInput();
+    for (const std::string& name : names) {
+        const auto content = files::Read(DataFile(name));
+        ASSERT_TRUE(content) << name;
+        files::Write(DataFile(name), Damaged(*content));
+    }
+    PlayOnDamagedInput([] {
+        RumoAdsController& campaigns = RumoAdsController::Instance();
+        campaigns.ShowInterstitial({}, "");
+        campaigns.ShowVideoAds({}, {}, "");
+    });
 }
 
 TEST_F(Shaken, DamagedTablesAreSurvived) {
