@@ -198,8 +198,8 @@ private:
         const auto pausedForAReason = [this] {
             const Tutorial* tutorial = Tutorial::Current();
             return Time().TimeScale() != 0 || !FindAllByType<ui::Popup>().empty() ||
-                   (tutorial != nullptr && tutorial->IsShowing()) || Sees("RumoInterstitialAds") ||
-                   Sees("RumoVideoAds");
+                   (tutorial != nullptr && tutorial->IsShowing()) || Sees("RewardedVideoAd") ||
+                   Sees("InterstitialAd") || Sees("RumoInterstitialAds") || Sees("RumoVideoAds");
         };
         EXPECT_TRUE(WaitUntil(pausedForAReason, 5)) << "the clock is stopped with nothing open";
         const auto boardAgreesWithSave = [] {
