@@ -186,9 +186,8 @@ void Driver::Type(const std::string& text) {
 // NOLINTBEGIN(readability-convert-member-functions-to-static)
 
 std::vector<Seen> Driver::See() const {
-    // One walk of the tree serves every node's hit test: a crowded screen has thousands. A copy, since looking for
-    // what is visible walks the tree again.
-    const std::vector<Placed> order = DrawOrder();  // NOLINT(performance-unnecessary-copy-initialization)
+    // One walk of the tree serves every node's hit test: a crowded screen has thousands.
+    const std::vector<Placed>& order = DrawOrder();
     std::vector<Seen> seen;
     for (const Visible& visible : AllVisible()) {
         Node& node = *visible.node;
