@@ -143,7 +143,6 @@ void UIItemCookController::BTN_Order() {
 
 void UIItemCookController::SetupDataCookTime() {
     const double now = Timer().GetUnixTimeStampNow();
-    ingameItemData->IsCookItemReady = true;
     ingameItemData->CookItemTimeStamp = now;
     ingameItemData->CookItemTimeMax = now + RecipeIn(*ingameItemData).Time;
     if (ItemController* view = ViewOf(*ingameItemData)) {
@@ -154,6 +153,7 @@ void UIItemCookController::SetupDataCookTime() {
 }
 
 void UIItemCookController::SetupDataCookTimeResume() {
+    ingameItemData->IsCookItemReady = true;
     ShowOnly(*CookingTime);
     OrderItemForCookTime->Show(strIDOrder);
     countdown_.Stop();
