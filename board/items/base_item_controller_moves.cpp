@@ -24,8 +24,10 @@ constexpr float kSettleSeconds = 0.1f;
 constexpr int kUsefulMergePriority = 1000;
 constexpr float kWiggleReach = 18;
 constexpr float kWiggleOutSeconds = 0.3f;
+constexpr float kWiggleHoldSeconds = 0.3f;
 constexpr float kWiggleBackSeconds = 0.2f;
-constexpr float kWiggleSeconds = 0.8f;
+constexpr float kWiggleRestSeconds = 0.5f;
+constexpr float kWiggleSeconds = kWiggleOutSeconds + kWiggleHoldSeconds + kWiggleBackSeconds + kWiggleRestSeconds;
 /// Two wiggles, and a rest.
 constexpr float kWiggleRoundSeconds = 2 * kWiggleSeconds + 3;
 
@@ -34,7 +36,8 @@ float LeanAt(float time) {
     if (time >= 2 * kWiggleSeconds) return 0;
     time = std::fmod(time, kWiggleSeconds);
     if (time < kWiggleOutSeconds) return Eased(Ease::Out, time / kWiggleOutSeconds);
-    return 1 - Eased(Ease::Out, Clamp01((time - kWiggleOutSeconds) / kWiggleBackSeconds));
+    time -= kWiggleOutSeconds + kWiggleHoldSeconds;
+    return time < 0 ? 1 : 1 - Eased(Ease::Out, Clamp01(time / kWiggleBackSeconds));
 }
 
 }  // namespace

@@ -94,8 +94,13 @@ TEST_F(GridTest, TheHintPrefersWhatOpensTheBoardAndSparesWhatIsOrdered) {
 TEST_F(GridTest, ThePairWigglesWhenIdleAndRestsAfterATouch) {
     PlayBoard(5, {{"4_2", "6_1_1"}, {"4_4", "6_1_1"}});
     const auto leans = [] { return ViewAt("4_2").Icon->node().position.x > 5; };
+    const auto leansFully = [] { return ViewAt("4_2").Icon->node().position.x > 17.9f; };
     ASSERT_TRUE(WaitUntil(leans, 6));
     EXPECT_LT(ViewAt("4_4").Icon->node().position.x, -5);
+    // It stays leaning a moment before it comes back.
+    ASSERT_TRUE(WaitUntil(leansFully, 0.4));
+    Wait(0.2);
+    EXPECT_TRUE(leansFully());
     Tap("0_0");
     Wait(0.2);
     EXPECT_FALSE(WaitUntil(leans, 2.5));
