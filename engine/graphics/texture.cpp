@@ -1,6 +1,7 @@
 #include "engine/graphics/texture.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -88,6 +89,20 @@ bool IsWebp(std::string_view file) {
     return file.size() >= 12 && file.starts_with("RIFF") && file.substr(8, 4) == "WEBP";
 }
 
+/// Straight into the bitmap: through a surface, a page of 16 MB would be held twice for a moment.
+std::optional<Bitmap> DecodePng(std::string_view file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, file.data(), file.size()) == 0) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (png_image_finish_read(&image, nullptr, bitmap.bytes.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
 }  // namespace
 
 Bitmap ToBitmap(SDL_Surface& surface) {
@@ -121,7 +136,8 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
     const std::optional<Size> claimed = SizeInHeader(file);
     if (!claimed || claimed->first <= 0 || claimed->second <= 0) return std::nullopt;
     if (std::max(claimed->first, claimed->second) > kLargestPictureSide) return std::nullopt;
-    const char* type = IsPng(file) ? "PNG" : IsJpeg(file) ? "JPG" : "WEBP";
+    if (IsPng(file)) return DecodePng(file);
+    const char* type = IsJpeg(file) ? "JPG" : "WEBP";
     const Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, type));
     if (!surface || std::max(surface->w, surface->h) > kLargestPictureSide) return std::nullopt;
     return ToBitmap(*surface);
