@@ -9,7 +9,10 @@ import { drawSheets } from './sheet.mjs';
 const PAGE_SIZE = 2048;
 const GUTTER = 6; // Keeps neighbours from bleeding into each other when a page is drawn small.
 
-const powerOfTwo = (size) => 2 ** Math.ceil(Math.log2(size));
+// A page is as large as what it holds, to a multiple of eight: the engine may hold it at half, a quarter or an eighth
+// of its size, and each of those stays whole.
+const LEVEL_STEP = 8;
+const fitted = (size) => Math.ceil(size / LEVEL_STEP) * LEVEL_STEP;
 
 /** Shelf packing, tallest first. Gives every sprite its `page`, `x` and `y`; returns the pages' sizes. */
 function pack(sprites) {
@@ -30,8 +33,8 @@ function pack(sprites) {
     shelf.used += width;
   }
   return pages.map((page) => ({
-    width: powerOfTwo(Math.max(...page.shelves.map((shelf) => shelf.used))),
-    height: powerOfTwo(page.used),
+    width: fitted(Math.max(...page.shelves.map((shelf) => shelf.used))),
+    height: fitted(page.used),
   }));
 }
 
@@ -69,7 +72,7 @@ async function bakeAtlas(source, folder, sheets) {
   const pages = pack(sprites);
   const index = JSON.stringify({ pages: pages.map((_, n) => `${name}_${n}.png`), sprites: sprites.map(indexEntry) });
   const stamp = path.join(folder, `${name}.stamp`);
-  const key = digest(index + sprites.map((sprite) => sprite.document).join());
+  const key = digest(index + JSON.stringify(pages) + sprites.map((sprite) => sprite.document).join());
   if (!sheets && (await isCurrent(stamp, key))) return;
 
   await inParallel(sprites, async (sprite) => (sprite.png = await blaming(sprite.name, () => render(sprite))));
