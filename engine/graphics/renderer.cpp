@@ -15,10 +15,10 @@
 namespace plume {
 namespace {
 
-/// Beyond this, the textures that were drawn longest ago are let go, as long as they have not been drawn for a moment:
-/// one that comes and goes with an animation is not made again and again.
-constexpr size_t kTextureBudget = size_t{64} << 20;
-constexpr int64_t kRecentFrames = 30;
+/// Beyond this, the textures that were drawn longest ago are let go before their time, as long as they have not been
+/// drawn for a second: one that comes and goes with an animation is not made again and again.
+constexpr size_t kTextureBudget = size_t{128} << 20;
+constexpr int64_t kRecentFrames = 60;
 /// A texture that nothing has drawn for three seconds at 60 frames a second is let go as well, and made again from its
 /// source when it is next drawn. A scene's pages are drawn under the loading overlay that covers it, and so are ready
 /// when the overlay lifts.
