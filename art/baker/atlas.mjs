@@ -14,7 +14,10 @@ const GUTTER = 6; // Keeps neighbours from bleeding into each other when a page 
 const LEVEL_STEP = 8;
 const fitted = (size) => Math.ceil(size / LEVEL_STEP) * LEVEL_STEP;
 
-/** Shelf packing, tallest first. Gives every sprite its `page`, `x` and `y`; returns the pages' sizes. */
+/**
+ * Shelf packing, tallest first. Gives every sprite its `page`, `x` and `y`; returns the pages' sizes. A sprite marked
+ * `alone`, a large picture that is drawn by itself, has a page of its own, so that it is held only while it is shown.
+ */
 function pack(sprites) {
   const pages = [];
   const tallestFirst = [...sprites].sort((a, b) => b.pixels.height - a.pixels.height || b.pixels.width - a.pixels.width);
@@ -22,10 +25,11 @@ function pack(sprites) {
     const width = sprite.pixels.width + GUTTER;
     const height = sprite.pixels.height + GUTTER;
     if (Math.max(width, height) > PAGE_SIZE) throw new Error(`${sprite.name} is larger than a page`);
-    let shelf = pages.flatMap((page) => page.shelves).find((s) => s.used + width <= PAGE_SIZE);
+    const shared = pages.filter((page) => !page.alone);
+    let shelf = !sprite.alone && shared.flatMap((page) => page.shelves).find((s) => s.used + width <= PAGE_SIZE);
     if (!shelf) {
-      let page = pages.find((p) => p.used + height <= PAGE_SIZE);
-      if (!page) pages.push((page = { used: 0, shelves: [] }));
+      let page = !sprite.alone && shared.find((p) => p.used + height <= PAGE_SIZE);
+      if (!page) pages.push((page = { used: 0, shelves: [], alone: Boolean(sprite.alone) }));
       page.shelves.push((shelf = { page: pages.indexOf(page), y: page.used, used: 0 }));
       page.used += height;
     }
