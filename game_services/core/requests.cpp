@@ -26,11 +26,48 @@ void ZunoCoreBase::Send(Exchange exchange, Authen authen) {
     auto done = [this, exchange = std::move(exchange)](const http::Response& response) {
         HandleResponse(exchange, response);
     };
-    if (isParting_ && !isWebBuild) {
-        partingSender_.Send(std::move(request), std::move(done));
-    } else {
-        http::Send(*this, std::move(request), std::move(done));
+    Dispatch(std::move(request), std::move(done));
+}
+
+// Requests to one address reach it in the order they were made, whichever way each of them goes: a request joins the
+// parting sender's line behind an earlier one to its address there, and otherwise waits for the earlier one's answer.
+void ZunoCoreBase::Dispatch(http::Request request, http::Callback done) {
+    const std::string address = AddressOf(request.url);
+    Lane& lane = lanes_[address];
+    if ((lane.unanswered > 0 && !lane.isOnPartingSender) || !lane.waiting.empty()) {
+        lane.waiting.emplace_back(std::move(request), std::move(done));
+        return;
     }
+    lane.isOnPartingSender = lane.unanswered > 0 || (isParting_ && !isWebBuild);
+    ++lane.unanswered;
+    auto answered = [this, address, done = std::move(done)](const http::Response& response) {
+        Answered(address);
+        done(response);
+    };
+    if (lane.isOnPartingSender) {
+        partingSender_.Send(std::move(request), std::move(answered));
+    } else {
+        http::Send(*this, std::move(request), std::move(answered));
+    }
+}
+
+void ZunoCoreBase::Answered(const std::string& address) {
+    Lane& lane = lanes_[address];
+    if (--lane.unanswered > 0) return;
+    std::deque<Lane::Waiting> waiting = std::exchange(lane.waiting, {});
+    for (auto& [request, done] : waiting) Dispatch(std::move(request), std::move(done));
+}
+
+void ZunoCoreBase::SendWaitingRequestsNow() {
+    for (auto& [address, lane] : lanes_) {
+        for (auto& [request, done] : std::exchange(lane.waiting, {})) {
+            partingSender_.Send(std::move(request), std::move(done));
+        }
+    }
+}
+
+std::string ZunoCoreBase::AddressOf(const std::string& url) {
+    return url.substr(0, url.find('?'));
 }
 
 void ZunoCoreBase::HandleResponse(const Exchange& exchange, const http::Response& response) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -110,6 +112,8 @@ public:
 
     // What the servers learn about the app (profile_hooks.cpp).
 
+    /// Reports `next` as a scene that has come, as a load does.
+    void ActiveSceneChanged(const Node& current, const Node& next) const;
     static void SendActiveScene();
     static void SendOffScene();
     /// The attribution service takes a while to learn its id for this device, so `supplier` is asked several times.
@@ -167,13 +171,27 @@ private:
     void ProcessLoginInfo(const LoginResponse& loginResponse);
     Routine WatchForRelogin();
 
+    /// The requests to one address that are on their way, and those that wait for them.
+    struct Lane {
+        using Waiting = std::pair<http::Request, http::Callback>;
+        int unanswered = 0;
+        bool isOnPartingSender = false;
+        std::deque<Waiting> waiting;
+    };
+
     void Send(Exchange exchange, Authen authen);
+    void Dispatch(http::Request request, http::Callback done);
+    void Answered(const std::string& address);
+    /// At the very end, the app is not going to wait for answers any more.
+    void SendWaitingRequestsNow();
+    static std::string AddressOf(const std::string& url);
     void HandleResponse(const Exchange& exchange, const http::Response& response);
     void HandleErrorStatus(const Exchange& exchange, const http::Response& response);
     static void InvokeErrorCallback(const Exchange& exchange, int statusCode, const std::string& error);
     void AskForRelogin();
 
     void OnSceneLoaded(const std::string& sceneName) const;
+    void ReportScene(const std::string& sceneName, bool withLogLine) const;
     void InvokeGetAdjustId();
 
     RequestContentType requestContentType_ = RequestContentType::Json;
@@ -202,6 +220,7 @@ private:
     /// Takes the requests made on the way to the background, where no frames run to carry them.
     BackgroundSender partingSender_;
     bool isParting_ = false;
+    std::map<std::string, Lane> lanes_;
 };
 
 }  // namespace plume::zuno

@@ -1,5 +1,4 @@
 #include "bridges/firebase_service_controller.h"
-#include "bridges/zuno_controller.h"
 #include "engine/animation/tween.h"
 #include "engine/platform/preferences.h"
 #include "foundation/data/data_controller.h"
@@ -54,8 +53,8 @@ Routine MainMenuState::CheckFinishAllTask(std::function<void(bool)> done) {
 }
 
 void MainMenuState::LevelUp(const PlayerLevelData& finished) {
+    // This also reports the won level to the game services, once: a second report would come with no time on it.
     Firebase().LogWinLevel();
-    GameServices().LevelLog(finished.Level, ZunoController::LevelStatus::win);
 
     // Nothing waits or saves until the skin is applied, so the disk holds the whole level-up or none of it.
     const int level = finished.Level + 1;

@@ -176,6 +176,27 @@ TEST_F(ZunoAnalyticsTest, APauseSendsEverythingWithoutAFrameAndQuittingReportsTh
     EXPECT_EQ(server.Last("/api/user/set").body, R"({"scene":""})");
 }
 
+TEST_F(ZunoAnalyticsTest, AfterAShortPauseTheSceneComesBackAfterItWasCleared) {
+    LogIn();
+    Wait(2);
+    Settle();
+    // The session report holds up the line of requests that the pause made.
+    server.Force("/api/analytic/log/session", Answer::Nothing(), 1);
+    GetApp().SetPaused(true);
+    GetApp().SetPaused(false);
+    Wait(1);
+    server.Heal();
+    Settle();
+    Scene().name = "Board";
+    Core().SendActiveScene();
+    Core().SendActiveScene();
+    Settle();
+    Lines scenes;
+    for (const Received& request : server.Requests("/api/user/set")) scenes.push_back(request.body);
+    EXPECT_THAT(scenes,
+                ElementsAre(R"({"scene":""})", R"({"scene":"Empty"})", R"({"scene":"Board"})", R"({"scene":"Board"})"));
+}
+
 TEST_F(ZunoAnalyticsTest, QuittingDoesNotWaitForASilentServer) {
     LogIn();
     server.Force("", Answer::Nothing());
