@@ -1,3 +1,4 @@
+#include "bridges/ads_controller.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/resource_helper.h"
 #include "restaurant/level/panel_level_controller.h"
@@ -101,6 +102,9 @@ TEST_F(LevelPanelShots, FromLevelFiveAVideoDoublesTheLevelUp) {
 
     Open(5, 2, kAll);
     Shoot("level_up");
+    for (int view = 0; view < 30; ++view) Ads().OnWatchAdsCompleted("LevelUpx2");
+    Wait(1);
+    ASSERT_TRUE(CanTap("OnBtnLevelUpx2Click")) << "the panel asks for no quota";
     Tap("OnBtnLevelUpx2Click");
     WatchVideo(*this);
     ASSERT_TRUE(WaitUntil([] { return Data().Level() == 6; }));
