@@ -3,6 +3,7 @@
 
 #include "bridges/ads_controller.h"
 #include "engine/data/lists.h"
+#include "shop/panel/shop_panel_controller.h"
 #include "shop/supplies/item_freebies_controller.h"
 #include "shop/supplies/sale_list.h"
 #include "tests/shop/shop_test.h"
@@ -118,7 +119,9 @@ TEST_F(ShopPanelTest, AVideoPaysAfterTheShopIsGoneAndItsCellRestsUntilMidnight) 
     Away(15 * kHour - 120);
     Visit(kGemsShop);
     const int offered = prefs::GetInt("Ad_Gemreward_value");
-    EXPECT_EQ(TextOf("Ad_Gem"), fmt::format("Free gems +{} Watch 5 Left", offered));
+    EXPECT_EQ(TextOf("Ad_Gem"), fmt::format("Free gems +{} Watch 5 Left {}", offered, TextOf("DailyCountdown2")));
+    EXPECT_EQ(TextOf("DailyCountdown2"), FindByType<ShopPanelController>()->txtDailyCountdown->GetText());
+    EXPECT_EQ(TextOf("DailyCountdown2").substr(0, 6), "00:01:") << "until midnight";
     Tap("ClickWatchAd");
     WatchVideo(*this);
     Find("ShopPanelController")->Destroy();
