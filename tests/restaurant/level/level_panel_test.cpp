@@ -111,6 +111,18 @@ TEST_F(LevelPanelShots, FromLevelFiveAVideoDoublesTheLevelUp) {
     EXPECT_EQ(Data().CountItemInQueue(), 1 + 2);
 }
 
+TEST_F(LevelPanel, ALevelThatAsksForNoOrderOffersItsLevelUp) {
+    std::vector<PlayerLevelData> levels;
+    PlantSave([&](GameData&) { levels.assign(Data().PlayerLevelDatas().begin(), Data().PlayerLevelDatas().end()); });
+    levels.at(2).TaskRequire.clear();
+    PlantRemoteValue("Level_Data", ToJson(levels));
+    Open(3, 1, 0);
+    EXPECT_FLOAT_EQ(Panel().imgProgressBar->fillAmount, 1);
+    EXPECT_FALSE(Sees("GrayBtnLeveUp"));
+    Tap("OnBtnLevelUpClick");
+    EXPECT_TRUE(WaitUntil([] { return Data().Level() == 4; }));
+}
+
 TEST_F(LevelPanelShots, TheLastLevelSaysThatAllIsDone) {
     Open(43, 13, kAll);
     EXPECT_TRUE(Sees("AllDone"));
