@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "bridges/firebase_service_controller.h"
 #include "engine/animation/tween.h"
 #include "engine/platform/preferences.h"
@@ -44,9 +46,15 @@ void OfferChoiceOfSkins(int furnitureId) {
 
 }  // namespace
 
+bool MainMenuState::IsLevelFinished() {
+    const PlayerLevelData* level = Data().GetPlayerLevelData(Data().Level());
+    return level != nullptr &&
+           std::ranges::none_of(level->TaskRequire, [](const auto& id) { return !Data().IsDoneTask(id); });
+}
+
 Routine MainMenuState::CheckFinishAllTask(std::function<void(bool)> done) {
     const int level = Data().Level();
-    const bool isDue = Data().AreAllOrdersDone() && Data().GetPlayerLevelData(level + 1) != nullptr;
+    const bool isDue = IsLevelFinished() && Data().GetPlayerLevelData(level + 1) != nullptr;
     if (isDue) LevelUp(*Data().GetPlayerLevelData(level));
     co_await RealSeconds(kPauseSeconds);
     done(isDue);
