@@ -169,6 +169,7 @@ TEST_F(MainScreen, ALevelThatAsksForNoOrderRisesOnArrival) {
     EXPECT_EQ(Data().Level(), 3) << "nothing was left to do at level 2";
     Load("Decoration");
     EXPECT_EQ(Data().Level(), 3) << "the last level stays";
+    EXPECT_EQ(Data().GetTaskLevelProgress(), 0) << "so the top bar does not offer it";
 }
 
 TEST_F(MainScreen, TheSecondRestaurantOpensWithTheLevelUpToTwentyOne) {
