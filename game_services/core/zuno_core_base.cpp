@@ -85,6 +85,7 @@ void ZunoCoreBase::OnStart() {
 }
 
 void ZunoCoreBase::OnUpdate() {
+    StopWaitingForSilentServers();
     timeSendScore_ += Time().Delta();
     const int reportEvery = Constants::Current().DelaySendTimePlay;
     if (reportEvery < 1) return;
@@ -101,6 +102,7 @@ Routine ZunoCoreBase::CountSeconds() {
 
 void ZunoCoreBase::OnApplicationPause(bool paused) {
     isParting_ = paused;
+    if (paused && !isWebBuild) SendWaitingRequestsNow();
     for (ZunoDuration* tracker : TrackersToPause()) tracker->OnAppPause(paused);
     if (!IsLoggedIn()) return;
     if (paused) {

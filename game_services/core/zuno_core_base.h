@@ -174,15 +174,23 @@ private:
     /// The requests to one address that are on their way, and those that wait for them.
     struct Lane {
         using Waiting = std::pair<http::Request, http::Callback>;
-        int unanswered = 0;
-        bool isOnPartingSender = false;
+        /// The one on the main way, which the waiting ones follow; 0 when there is none.
+        uint64_t mainWay = 0;
+        http::Sent mainWaySent;
+        /// When the others stop waiting for it, on the app's real time.
+        double mainWayPatience = 0;
+        int onPartingSender = 0;
         std::deque<Waiting> waiting;
     };
 
     void Send(Exchange exchange, Authen authen);
     void Dispatch(http::Request request, http::Callback done);
-    void Answered(const std::string& address);
-    /// At the very end, the app is not going to wait for answers any more.
+    void SendOnMainWay(const std::string& address, http::Request request, http::Callback done);
+    void SendOnPartingSender(const std::string& address, http::Request request, http::Callback done);
+    void Release(const std::string& address);
+    /// Lets the requests that have waited too long for an answer go.
+    void StopWaitingForSilentServers();
+    /// Hands every waiting request to the parting sender, which carries them on without frames.
     void SendWaitingRequestsNow();
     static std::string AddressOf(const std::string& url);
     void HandleResponse(const Exchange& exchange, const http::Response& response);
@@ -221,6 +229,7 @@ private:
     BackgroundSender partingSender_;
     bool isParting_ = false;
     std::map<std::string, Lane> lanes_;
+    uint64_t lastMainWay_ = 0;
 };
 
 }  // namespace plume::zuno
