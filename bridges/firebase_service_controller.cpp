@@ -101,7 +101,7 @@ std::optional<std::string> FirebaseServiceController::FaultOf(const TableText& t
         }
         if (key == "Level_Data") {
             const auto levels = FromJson<std::vector<PlayerLevelData>>(table.text);
-            return LevelTableFault(levels, isItem(), IdsOf(GetTaskData(), &GameTask::TaskID));
+            return LevelTableFault(levels, IdsOf(GetTaskData(), &GameTask::TaskID));
         }
         return {};
     } catch (const json::Error&) {

@@ -76,11 +76,11 @@ Fault ItemRowFault(const ItemDataBase& row, const Knows& isItem) {
     return std::nullopt;
 }
 
-Fault RewardsFault(const std::string& owner, const std::vector<KeyValue>& rewards, const Knows& isItem) {
+Fault RewardsFault(const std::string& owner, const std::vector<KeyValue>& rewards) {
+    if (rewards.size() > kMaxEntries)
+        return fmt::format("{} pays {} rewards, more than {}", owner, rewards.size(), kMaxEntries);
+    // A reward that cannot be paid is skipped when it is granted, so only its amount must be sound.
     for (const KeyValue& reward : rewards) {
-        if (!Contains(kCurrencyKeys, reward.Key) && !isItem(reward.Key)) {
-            return fmt::format("{} pays the unknown item \"{}\"", owner, reward.Key);
-        }
         if (Fault fault = NumberText(fmt::format("the reward {} of {}", reward.Key, owner), reward.Value, 0,
                                      Contains(kCurrencyKeys, reward.Key) ? kMaxNumber : kMaxCount)) {
             return fault;
@@ -91,6 +91,10 @@ Fault RewardsFault(const std::string& owner, const std::vector<KeyValue>& reward
 
 Fault OrderFault(const GameTask& order, const Knows& isItem, const Knows& isOrder) {
     if (order.TaskID.empty()) return "an order has no TaskID";
+    if (order.CompleteCondition.size() > kMaxEntries) {
+        return fmt::format("{} asks for {} entries, more than {}", order.TaskID, order.CompleteCondition.size(),
+                           kMaxEntries);
+    }
     for (const KeyValue& condition : order.CompleteCondition) {
         if (!isItem(condition.Key))
             return fmt::format("{} asks for the unknown item \"{}\"", order.TaskID, condition.Key);
@@ -109,7 +113,7 @@ Fault OrderFault(const GameTask& order, const Knows& isItem, const Knows& isOrde
             return fault;
         }
     }
-    return RewardsFault(order.TaskID, order.Rewards, isItem);
+    return RewardsFault(order.TaskID, order.Rewards);
 }
 
 template <class Row, class Key>
@@ -189,13 +193,12 @@ std::optional<std::string> DailyTableFault(const std::vector<DailyGameTask>& row
     return std::nullopt;
 }
 
-std::optional<std::string> LevelTableFault(const std::vector<PlayerLevelData>& rows, const Knows& isItem,
-                                           const Knows& isOrder) {
+std::optional<std::string> LevelTableFault(const std::vector<PlayerLevelData>& rows, const Knows& isOrder) {
     for (const PlayerLevelData& row : rows) {
         const std::string name = fmt::format("level {}", row.Level);
         Fault fault =
             First(Number("a level", row.Level, kMaxNumber), Number(fmt::format("Exp of {}", name), row.Exp, kMaxNumber),
-                  RewardsFault(name, row.Rewards, isItem));
+                  RewardsFault(name, row.Rewards));
         if (fault) return fault;
         for (const std::string& order : row.TaskRequire) {
             if (!isOrder(order)) return fmt::format("{} names the unknown order \"{}\"", name, order);

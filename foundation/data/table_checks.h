@@ -20,6 +20,8 @@ inline constexpr int kMaxNumber = 1'000'000;
 inline constexpr int kMaxStack = 10'000;
 /// Of one item, in an order or a reward.
 inline constexpr int kMaxCount = 1'000;
+/// Entries of one order's items or of one reward list, whose prices the order cards add up.
+inline constexpr size_t kMaxEntries = 100;
 
 /// The items the game makes by itself, so that no item table may lack them.
 std::vector<std::string> RequiredItems();
@@ -37,8 +39,7 @@ std::optional<std::string> ItemTableFault(const std::vector<ItemDataBase>& rows,
                                           const std::vector<std::string>& heldItems);
 std::optional<std::string> OrderTableFault(const std::vector<GameTask>& rows, const Knows& isItem);
 std::optional<std::string> DailyTableFault(const std::vector<DailyGameTask>& rows, const Knows& isItem);
-std::optional<std::string> LevelTableFault(const std::vector<PlayerLevelData>& rows, const Knows& isItem,
-                                           const Knows& isOrder);
+std::optional<std::string> LevelTableFault(const std::vector<PlayerLevelData>& rows, const Knows& isOrder);
 std::optional<std::string> ChainTableFault(const std::vector<KeyValueMaxLevel>& rows, const Knows& isItem);
 
 }  // namespace plume::table_check

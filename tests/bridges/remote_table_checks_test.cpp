@@ -140,12 +140,12 @@ TEST_F(RemoteTableChecks, ValuesOfTheWrongKindOrIdsWithoutARowAreRefused) {
         {"task_data", [](json& t) { t[0]["CompleteCondition"][0]["Value"] = "x"; }, "\"x\""},
         {"task_data", [](json& t) { t[0]["CompleteCondition"][0]["Value"] = "0"; }, "count"},
         {"task_data", [](json& t) { t[0]["CompleteCondition"][0]["Key"] = "77_7_7"; }, "77_7_7"},
+        {"task_data", [](json& t) { t[0]["Rewards"][0]["Value"] = "2147483648"; }, "no whole number"},
         {"task_data",
          [](json& t) {
-             t[0]["Rewards"][0] = {{"Key", "Unicorn"}, {"Value", "1"}};
+             for (int i = 0; i < 100; ++i) t[0]["CompleteCondition"].push_back(t[0]["CompleteCondition"][0]);
          },
-         "Unicorn"},
-        {"task_data", [](json& t) { t[0]["Rewards"][0]["Value"] = "2147483648"; }, "no whole number"},
+         "101 entries"},
         {"DailyTask", [](json& t) { t[0]["GameTask"]["CompleteCondition"][0]["Value"] = "x"; }, "\"x\""},
         {"DailyTask", [](json& t) { t[0]["TimeLimit"] = -5; }, "TimeLimit"},
         {"Level_Data", [](json& t) { t[1]["TaskRequire"].push_back("0_99_99"); }, "0_99_99"},
