@@ -62,11 +62,13 @@ std::vector<std::string> DataController::HeldItemIds() {
     };
     if (gameData) return idsOf(*gameData);
     for (const std::string& path : {dataPath, dataPathBackUp}) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) continue;
         try {
-            if (!std::filesystem::is_regular_file(path)) continue;
             if (const auto content = files::Read(path)) return idsOf(save_file::Decode(*content, KEY));
-        } catch (const std::exception&) {
-            // a save that cannot be read holds nothing yet; its loading says why
+        } catch (const std::exception& damaged) {
+            // Its loading will say so again, and set it aside.
+            log::Debug("{} holds no items that can be read: {}", path, damaged.what());
         }
     }
     return {};
