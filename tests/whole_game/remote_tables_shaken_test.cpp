@@ -68,37 +68,58 @@ private:
                                       "-1",   "0", "204_4_1", "999_999_999", "1_1_1,77_7_7", "1e9"};
         static const json kOthers[] = {nullptr, json::array(), json::object(), 2147483648LL, true};
         const int roll = Below(10);
+        if (meant.is_boolean() && roll != 0) return !meant.get<bool>();
         if (roll == 0) return kOthers[Below(std::size(kOthers))];
         if (meant.is_number() || (roll == 1 && meant.is_string())) return kNumbers[Below(std::size(kNumbers))];
         return kTexts[Below(std::size(kTexts))];
     }
 
     void Mutate(json& table) {
-        if (!table.is_array() || table.empty()) return;
-        const int way = Below(10);
-        if (way == 0) {
-            table.erase(table.begin() + Below(table.size()));  // a row gone
-        } else if (way == 1) {
-            table.erase(table.begin() + Below(table.size()), table.end());  // all from one on
-        } else {
-            json* node = &table[Below(table.size())];
-            // Down to a number, a text or a list of them.
-            for (int depth = 0; depth < 4 && (node->is_object() || node->is_array()) && !node->empty(); ++depth) {
-                auto at = node->begin();
-                std::advance(at, Below(node->size()));
-                if (way == 2 && node->is_object()) {
-                    node->erase(at.key());  // a field left out
-                    return;
-                }
-                node = &*at;
-            }
-            *node = Wrong(*node);
+        if (table.is_array() && !table.empty() && Below(5) == 0) {
+            const auto from = table.begin() + Below(table.size());
+            table.erase(from, Below(2) == 0 ? from + 1 : table.end());  // a row gone, or all from one on
+            return;
         }
+        json* node = &table;
+        for (int depth = 0; depth < 5 && (node->is_object() || node->is_array()) && !node->empty(); ++depth) {
+            auto at = node->begin();
+            std::advance(at, Below(node->size()));
+            if (depth > 0 && node->is_object() && Below(8) == 0) {
+                node->erase(at.key());  // a field left out
+                return;
+            }
+            node = &*at;
+        }
+        if (!node->is_object() && !node->is_array()) *node = Wrong(*node);
     }
 
     unsigned seed_ = SeedFromEnvironment();
     std::mt19937 dice_{seed_};
 };
+
+/// The tables that the game reads at start or in play. Those of the mini-games are left to their own tests.
+const char* const kTables[] = {"Item_Data",
+                               "task_data",
+                               "DailyTask",
+                               "Level_Data",
+                               "Info_Max_Level",
+                               "Milestones_Data",
+                               "DiscoveryRewards",
+                               "DiscoveryList",
+                               "Shop_Item_Config",
+                               "CollectionItemData",
+                               "CollectionRewardData",
+                               "First_Board_Data",
+                               "First_Drops_Data",
+                               "IAP_Config",
+                               "relax_corner",
+                               "Double_Bubble_Config",
+                               "Christmas_data",
+                               "Player_Classify_Data",
+                               "Item_To_Sell_Data",
+                               "new_update",
+                               "ab_test_iap",
+                               "version_data"};
 
 TEST_F(ShakenRemoteTables, MutatedRemoteTablesAndTheirKeptCopyCostNothing) {
     PlantSave([](GameData& data) {
@@ -109,7 +130,7 @@ TEST_F(ShakenRemoteTables, MutatedRemoteTablesAndTheirKeptCopyCostNothing) {
             data.ListItemInQueue.push_back(MakeItem(id));
         }
     });
-    for (const std::string name : {"Item_Data", "task_data", "DailyTask", "Level_Data", "Info_Max_Level"}) {
+    for (const std::string name : kTables) {
         if (Below(3) != 0) PlantRemoteValue(name, Mutated(name));
     }
     Play("Merge");
