@@ -33,6 +33,11 @@ constexpr Color kDust = Color::Hex(0xC8C0B8);
 /// An item that the tables no longer know becomes a coin in the same cell.
 ItemPtr KnownItem(ItemPtr record, BoardController& board) {
     if (Data().GetItemDataBase(record->ID) != nullptr) return record;
+    // The item tables are checked for the coin; should it still lack, the record is kept as it is rather than lost.
+    if (Data().GetItemDataBase(item_id::kOneCoin) == nullptr) {
+        log::Error("The item \"{}\" has no row, nor has the coin", record->ID);
+        return record;
+    }
     log::Warning("The item \"{}\" has no row and becomes a coin", record->ID);
     ItemPtr coin = MakeItem(item_id::kOneCoin, record->Point);
     BoardController::RemoveIngameItemData(record);
