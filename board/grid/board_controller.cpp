@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "board/items/chain_ladder.h"
 #include "engine/core/random.h"
 #include "engine/data/lists.h"
 #include "foundation/data/data_controller.h"
@@ -53,7 +54,7 @@ void BoardController::AddIngameItemData(const ItemPtr& record) {
     if (!AddOnce(Data().GetGameData().IIDOnBoard, record)) return;
     if (record->ITEM_STATUS == ITEM_STATUS::NONE) {
         const ItemDataBase* row = Data().GetItemDataBase(record->ID);
-        if (row == nullptr || !NoteReachedLevel(*row)) return;
+        if (row == nullptr || !IsOnItsLadder(*row) || !NoteReachedLevel(*row)) return;
     }
     if (++countSave < kAdditionsPerSave) return;
     countSave = 0;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "board/grid/inventory_holder.h"
 #include "board/grid/item_holder.h"
@@ -37,8 +38,9 @@ constexpr float kGiftScale = 0.82f;
 constexpr float kCounterHeight = 64;
 /// From the bottom of the orders to the top of the counter that they stand on.
 constexpr float kCounterRise = 40;
-constexpr Vec2 kShopButtonPlace{56, -52};
-constexpr Vec2 kMissionsButtonPlace{162, -52};
+/// The round buttons' places, from the top left: the shop, the missions, then the task list, each in the first
+/// free one. The third is under the first, since the first order's customer stands to the right of the second.
+constexpr std::array<Vec2, 3> kButtonPlaces{{{56, -52}, {162, -52}, {56, -158}}};
 constexpr float kSmallButtonScale = 0.76f;
 constexpr float kBottomBarHeight = 200;
 // The info bar takes all the width that the two tiles leave it: its texts are long in some languages.
@@ -201,17 +203,21 @@ Node& AddOrders(Node& parent, GamePlayController& board, GamePlayState& state) {
     board.tfInQueue = orders.AddChild("QueueAnchor").SetActive(false);
     board.NewTaskUIController = NewTaskUIController::Build(orders, *board.tfInQueue);
 
-    // The shop opens from a level on, and a button that would do nothing before is not shown; the missions take
+    // The shop opens from a level on, and a button that would do nothing before is not shown; the next one takes
     // its place meanwhile.
     const bool hasShop = Data().Level() >= TopBarController::kShopLevel;
-    const auto shop = ui::AddRoundButton(orders, "OpenShop", "ui_shop").Anchor(anchor::kTopLeft).At(kShopButtonPlace);
+    const auto shop = ui::AddRoundButton(orders, "OpenShop", "ui_shop").Anchor(anchor::kTopLeft).At(kButtonPlaces[0]);
     shop.Scaled(kSmallButtonScale).OnClick(state, [] { TopBarController::Instance().OnClickOpenShop(kItemsShop); });
     shop.node().SetActive(hasShop);
     state.dailyOfferNotification = ui::AddBadge(shop).Named("DailyOfferNotification").Hidden();
     DailyMissionBtn& missions = DailyMissionBtn::Build(orders);
     missions.IsOnTopBar = true;
-    missions.node().Anchor(anchor::kTopLeft).At(hasShop ? kMissionsButtonPlace : kShopButtonPlace);
+    missions.node().Anchor(anchor::kTopLeft).At(kButtonPlaces[hasShop ? 1 : 0]);
     missions.node().Scaled(kSmallButtonScale);
+    // The missions' button decides for itself when it is made.
+    const size_t taskPlace = (hasShop ? 1 : 0) + (missions.node().IsActive() ? 1 : 0);
+    const auto tasks = ui::AddRoundButton(orders, "OnClickTaskBtn", "ui_tasks").Anchor(anchor::kTopLeft);
+    tasks.At(kButtonPlaces[taskPlace]).Scaled(kSmallButtonScale).OnClick(state, &GamePlayState::OnClickTaskBtn);
 
     Node& giftSlot = orders.AddChild("LuckyGiftSlot").Anchor(anchor::kTopRight).At(giftColumn / 2, kGiftY);
     giftSlot.Sized(130, 130).Scaled(kGiftScale);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "board/grid/inventory_holder.h"
 #include "board/screen/game_play_controller.h"
 #include "board/screen/game_play_state.h"
@@ -5,6 +7,7 @@
 #include "engine/data/lists.h"
 #include "engine/platform/preferences.h"
 #include "foundation/data/pref_keys.h"
+#include "foundation/messaging/message_manager.h"
 #include "foundation/time/global_timer.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
 #include "tests/support/game/board_test.h"
@@ -127,6 +130,33 @@ TEST_F(BoardScreenTest, NewItemsAndAStuckBoardStartTheirTutorialsOnce) {
     EXPECT_FALSE(board.BtnInventory->Get<InventoryHolder>()->CanClick);
 }
 
+TEST_F(BoardScreenTest, TheHamperAndTheTakeawayBoxStartTheirTutorialsOnTheirFirstPlacement) {
+    PlayBoard(12, {{"0_0", "6_1_1"}}, [](GameData& data) {
+        std::erase(data.Tutorials, "23_6_1");
+        std::erase(data.Tutorials, "27_4_1");
+    });
+    // Whether the id was already recorded when its tutorial was created: the hamper's is, the box's only after.
+    std::vector<std::pair<std::string, bool>> started;
+    for (const std::string id : {"23_6_1", "27_4_1"}) {
+        Template::Register("Tutorials/" + id, [&started, id](Node& parent) -> Node& {
+            started.emplace_back(id, Data().IsDoneTutorial(id));
+            return parent.AddChild("Lesson");
+        });
+    }
+    // Each comes out of the reward queue twice.
+    for (const auto& [cell, id] :
+         {std::pair("8_1", "23_6_1"), {"8_2", "23_6_1"}, {"8_3", "27_4_1"}, {"8_4", "27_4_1"}}) {
+        SpawnAt(cell, id);
+        Bus().Send(LarkMessageType::OnItemSpawned, std::string(id), NONE);
+    }
+    using Started = std::pair<std::string, bool>;
+    EXPECT_THAT(started, testing::ElementsAre(Started("23_6_1", true), Started("27_4_1", false)));
+    EXPECT_TRUE(Data().IsDoneTutorial("27_4_1"));
+    // Neither is a dish, so the grill's and the pot's dishes are still unknown.
+    EXPECT_EQ(Data().GetCurrentUnlockItemLevel(23), 0);
+    EXPECT_EQ(Data().GetCurrentUnlockItemLevel(27), 0);
+}
+
 TEST_F(BoardScreenTest, TheHandPointsAtTheMakerOfWhatIsMissingUntilATouch) {
     for (const auto& [level, maker] : {std::pair(2, "1_1"), std::pair(4, "6_5")}) {
         // At level 4 the fridge's orders are met, and the farm's are not.
@@ -180,6 +210,24 @@ TEST_F(BoardScreenTest, TheShopButtonShowsOnlyOnceTheShopOpens) {
         if (level < TopBarController::kShopLevel) continue;
         Tap("OpenShop");
         EXPECT_TRUE(Sees("ShopPanelController"));
+    }
+}
+
+TEST_F(BoardScreenTest, TheTaskButtonStandsBesideTheOthersAndOpensTheTaskPanel) {
+    for (const int level : {4, 8}) {
+        PlayBoard(level, {{"4_3", "1_2_4"}});
+        const Node* tasks = Find("OnClickTaskBtn");
+        ASSERT_NE(tasks, nullptr);
+        for (const char* other : {"OpenShop", "DailyMissionBtn"}) {
+            const Node* button = Find(other);
+            if (button == nullptr || !Sees(other)) continue;
+            EXPECT_GE(Distance(tasks->CanvasPosition(), button->CanvasPosition()), 100) << other << " at " << level;
+        }
+        Shoot(fmt::format("board_buttons_{}", level));
+        Tap("OnClickTaskBtn");
+        Wait(0.5);
+        EXPECT_TRUE(Sees("TaskPanelController")) << level;
+        Shoot(fmt::format("board_task_panel_{}", level));
     }
 }
 
