@@ -79,6 +79,22 @@ TEST_F(BoardScreenTest, TheCookingLessonFindsItsThingsFirstInTheQueueAndRoomForT
     EXPECT_EQ(Queue(), "8_8_4 7_1_1 6_1_1 3_1_1 5_1_1 ");
 }
 
+TEST_F(BoardScreenTest, TheCookingLessonsEggIsSecondInTheQueueEvenWithoutTheStove) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"6_1_1", "2_1_1", "7_1_1"}, "6_1_1 7_1_1 2_1_1 "},
+        {{"7_1_1"}, "7_1_1 "},
+        {{"6_1_1", "8_8_4", "8_8_4"}, "8_8_4 6_1_1 8_8_4 "},
+    };
+    for (const auto& [queued, expected] : cases) {
+        PlayBoard(7, {{"0_0", "5_1_1"}}, [&queued](GameData& data) {
+            std::erase(data.Tutorials, "CookingTutorial");
+            data.ListItemInQueue.clear();
+            for (const std::string& id : queued) data.ListItemInQueue.push_back(MakeItem(id));
+        });
+        EXPECT_EQ(Queue(), expected);
+    }
+}
+
 TEST_F(BoardScreenTest, AVisitStartsTheFirstTutorialThatIsDue) {
     struct Case {
         int level;
