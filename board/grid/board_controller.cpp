@@ -246,17 +246,16 @@ void BoardController::CheckAllItemFitWithItemType9(int item9TypeID) const {
         IItem& item = *cell->GetIItem();
         const ItemDataBase& row = item.GetItemDataBase();
         const bool takesMagic = item_chain::IsMagicTarget(row.ItemTypeID) || row.ItemTypeID == kVanillaChain;
-        if (takesMagic && IsPlain(item) && row.ItemType == item_kind::kPlain && HasLevelForMagic(row, item9TypeID)) {
-            item.SetActiveItemEff(ITEM_EFFECT::effCanMerge, true, true);
-        } else {
-            item.GetTransform().alpha = kDimmed;
-        }
+        const bool fits =
+            takesMagic && IsPlain(item) && row.ItemType == item_kind::kPlain && HasLevelForMagic(row, item9TypeID);
+        item.GetDimmableImage().alpha = fits ? 1 : kDimmed;
+        if (fits) item.SetActiveItemEff(ITEM_EFFECT::effCanMerge, true, true);
     }
 }
 
 void BoardController::CheckAllItemOnBoardAndSetOpacityTo1() const {
     for (const Ref<IItem>& item : ItemControllers) {
-        item->GetTransform().alpha = 1;
+        item->GetDimmableImage().alpha = 1;
         item->SetActiveItemEff(ITEM_EFFECT::effCanMerge, false);
     }
 }

@@ -107,6 +107,10 @@ void BaseItemController::ReSetUpData() {
     }
 }
 
+Node& BaseItemController::GetDimmableImage() const {
+    return Icon->node();
+}
+
 void BaseItemController::SetUpItemStatus() {
     Effects().PlayAnimationDefault();
     SetIcon();

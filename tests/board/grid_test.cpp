@@ -111,5 +111,21 @@ TEST_F(GridTest, ThePairWigglesWhenIdleAndRestsAfterATouch) {
     EXPECT_EQ(ViewAt("4_4").Icon->node().position, Vec2{});
 }
 
+TEST_F(GridTest, APausedWiggleResumesWhereItStopped) {
+    PlayBoard(5, {{"4_2", "6_1_1"}, {"4_4", "6_1_1"}});
+    const auto leans = [] { return ViewAt("4_2").Icon->node().position.x > 5; };
+    const auto rests = [] { return ViewAt("4_2").Icon->node().position.x < 1; };
+    for (int wiggle = 0; wiggle < 2; ++wiggle) {
+        ASSERT_TRUE(WaitUntil(leans, 6));
+        ASSERT_TRUE(WaitUntil(rests, 1.5));
+    }
+    // Into the long rest after every second wiggle, which the touch interrupts.
+    Wait(0.5);
+    Tap("0_0");
+    Wait(3.1);
+    EXPECT_FALSE(WaitUntil(leans, 2)) << "the rest goes on";
+    EXPECT_TRUE(WaitUntil(leans, 2));
+}
+
 }  // namespace
 }  // namespace plume
