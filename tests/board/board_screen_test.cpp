@@ -10,6 +10,7 @@
 #include "foundation/messaging/message_manager.h"
 #include "foundation/time/global_timer.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
+#include "restaurant/orders/new_task_ui_controller.h"
 #include "tests/support/game/board_test.h"
 
 namespace plume {
@@ -182,6 +183,21 @@ TEST_F(BoardScreenTest, TheHandPointsAtTheMakerOfWhatIsMissingUntilATouch) {
         Tap("8_0");
         EXPECT_FALSE(Sees("HintHand"));
     }
+}
+
+TEST_F(BoardScreenTest, AFinishedLevelIsHintedAtItsFixedPlaceOverTheFinishAllButton) {
+    // Every order of the level has been served.
+    PlayBoard(4, {{"6_5", "4_2_4"}}, [](GameData& data) {
+        data.DoneTasks.insert(data.DoneTasks.end(), data.CurrentTasks.begin(), data.CurrentTasks.end());
+        data.CurrentTasks.clear();
+    });
+    const NewTaskUIController& strip = *GamePlayController::Instance().NewTaskUIController;
+    ASSERT_TRUE(strip.BtnFinishAll->IsActive());
+    ASSERT_TRUE(WaitUntil([this] { return Sees("HintHand"); }, 8));
+    const Vec2 hand = Find("HintHand")->CanvasPosition();
+    const float top = GamePlayState::Instance().node().CanvasRect().max.y;
+    EXPECT_LT(Distance(hand, Vec2{-374, top - 960 + 666}), 1);
+    EXPECT_LT(Distance(hand, strip.BtnFinishAll->CanvasPosition()), 100) << "it still points at the button";
 }
 
 TEST_F(BoardScreenTest, AServableOrderIsCountedAndTheHomeButtonLeavesOnce) {
