@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 
 #include "board/grid/inventory_holder.h"
 #include "board/grid/item_holder.h"
@@ -38,9 +37,10 @@ constexpr float kGiftScale = 0.82f;
 constexpr float kCounterHeight = 64;
 /// From the bottom of the orders to the top of the counter that they stand on.
 constexpr float kCounterRise = 40;
-/// The round buttons' places, from the top left: the shop, the missions, then the task list, each in the first
-/// free one. The third is under the first, since the first order's customer stands to the right of the second.
-constexpr std::array<Vec2, 3> kButtonPlaces{{{56, -52}, {162, -52}, {56, -158}}};
+constexpr Vec2 kShopButtonPlace{56, -52};
+constexpr Vec2 kMissionsButtonPlace{162, -52};
+/// At the top of the last strip, over the lucky gift.
+constexpr float kTaskButtonY = -52;
 constexpr float kSmallButtonScale = 0.76f;
 constexpr float kBottomBarHeight = 200;
 // The info bar takes all the width that the two tiles leave it: its texts are long in some languages.
@@ -195,29 +195,27 @@ void AddDeveloperButtons(Node& grid, GamePlayState& state) {
 }
 
 Node& AddOrders(Node& parent, GamePlayController& board, GamePlayState& state) {
-    // From the left edge of the column to the right edge of the screen, so that a wide one shows more cards.
-    // Once the lucky gift can come, the last strip of it is the gift's, so that the gift never covers a card.
-    const float giftColumn = Data().Level() >= CharacterGift::kGiftFromLevel ? kGiftColumnWidth : 0;
+    // From the left edge of the column to the right edge of the screen, so that a wide one shows more cards. The
+    // last strip is the task list's and, once the lucky gift can come, the gift's, so that neither covers a card.
+    const float giftColumn = kGiftColumnWidth;
     Node& orders = parent.AddChild("OrdersSlot").Anchor(anchor::kTop).Pivot(anchor::kTopLeft);
     orders.At(-kColumnWidth / 2, 0).Sized(kColumnWidth / 2 - giftColumn, kOrdersHeight).anchorMax = anchor::kTopRight;
     board.tfInQueue = orders.AddChild("QueueAnchor").SetActive(false);
     board.NewTaskUIController = NewTaskUIController::Build(orders, *board.tfInQueue);
 
-    // The shop opens from a level on, and a button that would do nothing before is not shown; the next one takes
+    // The shop opens from a level on, and a button that would do nothing before is not shown; the missions take
     // its place meanwhile.
     const bool hasShop = Data().Level() >= TopBarController::kShopLevel;
-    const auto shop = ui::AddRoundButton(orders, "OpenShop", "ui_shop").Anchor(anchor::kTopLeft).At(kButtonPlaces[0]);
+    const auto shop = ui::AddRoundButton(orders, "OpenShop", "ui_shop").Anchor(anchor::kTopLeft).At(kShopButtonPlace);
     shop.Scaled(kSmallButtonScale).OnClick(state, [] { TopBarController::Instance().OnClickOpenShop(kItemsShop); });
     shop.node().SetActive(hasShop);
     state.dailyOfferNotification = ui::AddBadge(shop).Named("DailyOfferNotification").Hidden();
     DailyMissionBtn& missions = DailyMissionBtn::Build(orders);
     missions.IsOnTopBar = true;
-    missions.node().Anchor(anchor::kTopLeft).At(kButtonPlaces[hasShop ? 1 : 0]);
+    missions.node().Anchor(anchor::kTopLeft).At(hasShop ? kMissionsButtonPlace : kShopButtonPlace);
     missions.node().Scaled(kSmallButtonScale);
-    // The missions' button decides for itself when it is made.
-    const size_t taskPlace = (hasShop ? 1 : 0) + (missions.node().IsActive() ? 1 : 0);
-    const auto tasks = ui::AddRoundButton(orders, "OnClickTaskBtn", "ui_tasks").Anchor(anchor::kTopLeft);
-    tasks.At(kButtonPlaces[taskPlace]).Scaled(kSmallButtonScale).OnClick(state, &GamePlayState::OnClickTaskBtn);
+    const auto tasks = ui::AddRoundButton(orders, "OnClickTaskBtn", "ui_tasks").Anchor(anchor::kTopRight);
+    tasks.At(giftColumn / 2, kTaskButtonY).Scaled(kSmallButtonScale).OnClick(state, &GamePlayState::OnClickTaskBtn);
 
     Node& giftSlot = orders.AddChild("LuckyGiftSlot").Anchor(anchor::kTopRight).At(giftColumn / 2, kGiftY);
     giftSlot.Sized(130, 130).Scaled(kGiftScale);

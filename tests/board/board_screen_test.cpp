@@ -245,21 +245,20 @@ TEST_F(BoardScreenTest, TheShopButtonShowsOnlyOnceTheShopOpens) {
     }
 }
 
-TEST_F(BoardScreenTest, TheTaskButtonStandsBesideTheOthersAndOpensTheTaskPanel) {
-    for (const int level : {4, 8}) {
-        PlayBoard(level, {{"4_3", "1_2_4"}});
-        const Node* tasks = Find("OnClickTaskBtn");
-        ASSERT_NE(tasks, nullptr);
-        for (const char* other : {"OpenShop", "DailyMissionBtn"}) {
-            const Node* button = Find(other);
-            if (button == nullptr || !Sees(other)) continue;
-            EXPECT_GE(Distance(tasks->CanvasPosition(), button->CanvasPosition()), 100) << other << " at " << level;
+TEST_F(BoardScreenTest, TheTaskButtonCoversNoOtherAndOpensTheTaskPanel) {
+    for (const int level : {3, 8}) {
+        PlayBoard(level, {{"4_3", "1_2_4"}}, [](GameData& data) { data.ListItemInQueue = {MakeItem("1_1_1")}; });
+        Wait(0.5);
+        const Rect tasks = Find("OnClickTaskBtn")->CanvasRect();
+        for (const Seen& seen : See()) {
+            if (!seen.tappable || seen.node->name == "OnClickTaskBtn" || seen.node->IsInside(*Find("OnClickTaskBtn")))
+                continue;
+            EXPECT_FALSE(tasks.Overlaps(seen.node->CanvasRect())) << seen.node->name << " at level " << level;
         }
         Shoot(fmt::format("board_buttons_{}", level));
         Tap("OnClickTaskBtn");
         Wait(0.5);
         EXPECT_TRUE(Sees("TaskPanelController")) << level;
-        Shoot(fmt::format("board_task_panel_{}", level));
     }
 }
 
