@@ -94,11 +94,12 @@ void BaseItemController::ReSetUpData() {
     Effects().SetActiveCanOpenChest(false);
     SetUpItemStatus();
     if (isSource && IsOnBoard()) CheckCanDropItem();
-    // An emptied producer has left by now, and a covered item keeps its secrets.
-    if (!IsOnBoard() || !Is(NONE)) return;
+    // An emptied producer has left by now.
+    if (!IsOnBoard()) return;
 
     CheckTaskComplete();
-    if (IsKind(item_kind::kAppliance)) SetUpAppliance();
+    if (IsKind(item_kind::kAppliance) && Is(NONE)) SetUpAppliance();
+    // Whatever covers them, a chest tells whether it can be opened and a magic item how many charges it holds.
     if (IsKind(item_kind::kChest)) {
         const bool canOpen = Data().GetGameData().CurrentUnlockChest.empty() &&
                              itemData->UnlockStart == IngameItemData::kUnlockNotStarted;
@@ -109,6 +110,10 @@ void BaseItemController::ReSetUpData() {
         ShowCharges();
         Effects().SetActiveItemEff(effChestCanDrop, true);
     }
+}
+
+Node& BaseItemController::GetDimmableImage() const {
+    return Icon->node();
 }
 
 void BaseItemController::SetUpItemStatus() {
