@@ -327,7 +327,7 @@ TEST_F(Shaken, AProcessKilledWhileItSavesLeavesAWholeSave) {
     Launch();
     for (const std::string& path : {Data().dataPath, Data().dataPathBackUp}) {
         EXPECT_EQ(save_file::Decode(files::Read(path).value(), Data().KEY).Level, 9) << path;
-        EXPECT_FALSE(files::Read(path + std::string(save_file::kRejectedSuffix)));
+        EXPECT_THAT(save_file::SetAsideFiles(path), testing::IsEmpty());
     }
     EXPECT_GT(save_file::Decode(last, Data().KEY).SaveTime, lastPause) << "the last save is not the board's";
     EXPECT_EQ(Data().Level(), 9);
