@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -104,12 +106,22 @@ OpenFile OpenToRead(const std::string& path) {
     return file;
 }
 
+/// "data.dat.Ab12Cd.tmp": the name that `OpenTemporary` makes.
+bool IsTemporaryName(std::string_view name) {
+    constexpr size_t kRandomPart = 6;
+    if (!name.ends_with(kTemporaryEnd)) return false;
+    name.remove_suffix(kTemporaryEnd.size());
+    return name.size() > kRandomPart + 1 && name[name.size() - kRandomPart - 1] == '.' &&
+           std::all_of(name.end() - kRandomPart, name.end(),
+                       [](char unit) { return std::isalnum(static_cast<unsigned char>(unit)) != 0; });
+}
+
 /// What a kill left halfway through `Write`. Nothing else runs yet, so none of them is still being written.
 void RemoveStaleTemporaries(const fs::path& folder) {
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename();
-        if (name.ends_with(kTemporaryEnd) && entry->is_regular_file(error)) {
+        if (IsTemporaryName(name) && entry->is_regular_file(error)) {
             log::Info("Removing {}, which a stopped save left behind", name);
             fs::remove(entry->path(), error);
         }
