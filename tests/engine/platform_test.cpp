@@ -94,7 +94,7 @@ TEST(Programs, RefuseBadInputWithOneLine) {
          "timeout 60 ./plume-vaskel --data-dir $DATA",
          "cannot read the save"},
         {"echo '{\"saveKey\": 5}' >$DATA/s.json; SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
-         "ASAN_OPTIONS=detect_leaks=0 ./plume-vaskel --settings $DATA/s.json --data-dir $DATA",
+         "ASAN_OPTIONS=detect_leaks=0 timeout 60 ./plume-vaskel --settings $DATA/s.json --data-dir $DATA",
          "the setting saveKey"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$DATA ./plume-vaskel --data-dir $DATA",
          "no display"},
