@@ -186,8 +186,9 @@ bool Write(const std::string& path, std::string_view content) {
 }
 
 bool Append(const std::string& path, std::string_view content) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
-    return file.IsOpen() && file.WriteAll(content);
+    // Nor to anything else: a pipe in place of the file would wait for a reader for ever.
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
+    return file.IsOpen() && file.IsRegular() && file.WriteAll(content);
 }
 
 bool Rename(const std::string& from, const std::string& to) {

@@ -24,7 +24,7 @@ std::optional<std::string> WhyUnreadable(const std::string& path);
 /// The new content is written beside it under a name of its own first. Creates missing folders. A failure is logged.
 /// Safe on any thread.
 bool Write(const std::string& path, std::string_view content);
-/// Adds to the end of a file without waiting for the disk.
+/// Adds to the end of a regular file, made when missing, without waiting for the disk.
 bool Append(const std::string& path, std::string_view content);
 bool Rename(const std::string& from, const std::string& to);
 /// Removes a file, or a folder with all that is in it.

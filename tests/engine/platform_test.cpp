@@ -68,6 +68,23 @@ TEST_F(Preferences, AFileThatIsThereButCannotBeReadStopsTheAppAndIsLeftAsItIs) {
     }
 }
 
+using PlayerFiles = EngineTest;
+
+TEST_F(PlayerFiles, OnlyRegularFilesAreReadOrAppendedTo) {
+    const std::string pipe = files::InData("events.jsonl");
+    const std::string folder = files::InData("ads_data.dat");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder);
+    for (const std::string& path : {pipe, folder}) {
+        EXPECT_EQ(files::Read(path), std::nullopt) << path;
+        EXPECT_FALSE(files::Append(path, "{}\n")) << path;
+        EXPECT_TRUE(files::WhyUnreadable(path)) << path;
+    }
+    EXPECT_TRUE(files::Append(files::InData("other.jsonl"), "{}\n"));
+    EXPECT_EQ(files::Read(files::InData("other.jsonl")), "{}\n");
+    EXPECT_EQ(files::WhyUnreadable(files::InData("none")), std::nullopt);
+}
+
 struct Outcome {
     int status;
     std::string output;
