@@ -12,9 +12,6 @@
 namespace plume {
 namespace {
 
-/// After this long without a video, a placement's count is forgotten even on the same day.
-constexpr double kCountLifetime = 18 * 3600;
-
 double Since(double stamp) {
     return ToolHelper::ConvertToUnixTimeNow() - stamp;
 }
@@ -100,9 +97,8 @@ AdsSetting AdsController::GetAdsSettingByName(std::string_view name) const {
 AdsData& AdsController::RecordOf(std::string_view name) {
     std::vector<AdsData>& records = adsDataCollection.adsCollection;
     if (AdsData* record = LastNamed(records, name)) return *record;
-    if (LastNamed(ClassList(), name) != nullptr) return records.emplace_back(AdsData{.adsName = std::string(name)});
-    unlisted_ = {};
-    return unlisted_;
+    // One that the class does not list is kept too, so that its default quota and cooldown hold.
+    return records.emplace_back(AdsData{.adsName = std::string(name)});
 }
 
 bool AdsController::CanShowAdsWithQuota(std::string_view adsName) {
@@ -118,8 +114,8 @@ bool AdsController::CanShowAds(std::string_view adsName) {
 }
 
 bool AdsController::HasCooldown(std::string_view adsName) {
-    AdsData& record = RecordOf(adsName);
-    if (Since(record.adsTimeStamp) > kCountLifetime) record.adsCount = 0;
+    // The day's count stays as it is: only a new calendar day clears it.
+    const AdsData& record = RecordOf(adsName);
     return Since(record.adsTimeStamp) <= CooldownOf(record);
 }
 
@@ -188,8 +184,9 @@ void AdsController::ShowRemoveAdsNotice(Action onInterstitialClose) const {
 }
 
 void AdsController::ShowBannerAds() const {
-    if (IsInRemoveAdsGrace()) return;
-    if (!activeBanner || !ClassSeesForcedAds() || Data().Level() < PlayerClass().playerClassifyData.LevelBannerAds) {
+    // A video has bought time without the banner, so one that has just loaded goes at once.
+    if (IsInRemoveAdsGrace() || !activeBanner || !ClassSeesForcedAds() ||
+        Data().Level() < PlayerClass().playerClassifyData.LevelBannerAds) {
         return HideBannerAds();
     }
     if (const auto networks = adsController(); !networks.empty()) networks.front()->ShowBanner();

@@ -32,7 +32,7 @@ public:
     void SaveAdsData() const;
     void ResetData();
 
-    // Rewarded videos. A placement that the player's class does not list always passes and is never counted.
+    // Rewarded videos. A placement that the player's class does not list has a quota of 1 and a cooldown of 1800 s.
 
     /// Under today's quota and past the cooldown.
     bool CanShowAds(std::string_view adsName);
@@ -90,8 +90,6 @@ private:
     AdsData& RecordOf(std::string_view name);
     int CooldownOf(const AdsData& record) const { return GetAdsSettingByName(record.adsName).adsCooldown; }
     void WidenToClassList();
-
-    AdsData unlisted_;
 };
 
 inline AdsController& Ads() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "engine/core/signal.h"
@@ -131,6 +132,8 @@ private:
     std::string RemoteValue(std::string_view key) const;
     TableText RemoteTable(std::string_view key) const;
     TableText BalanceTable(std::string_view key) const;
+    /// Why a remote table cannot stand in for the built-in one. A text that does not parse is left to its reader.
+    std::optional<std::string> FaultOf(const TableText& table) const;
 
     /// Adds 1 to the preference every second, and deletes it once `goesOn` fails. One count runs for each key.
     Routine CountPlayTime(std::string key, std::function<bool()> goesOn);
@@ -138,6 +141,8 @@ private:
     bool isUnavailable_ = false;
     bool isAuthDue_ = false;
     std::vector<std::string> runningCounts_;
+    /// The remote texts checked in this run, by key, and what was wrong with them.
+    mutable std::map<std::string, std::pair<std::string, std::optional<std::string>>, std::less<>> checked_;
 };
 
 inline FirebaseServiceController& Firebase() {

@@ -130,6 +130,7 @@ void Tutorial::OnLateUpdate() {
     shade->holes.clear();
     std::optional<Rect> keptClear;
     for (const TargetFrame* frame : step->GetAllInChildren<TargetFrame>(Search::All)) {
+        if (frame->IsHidden()) continue;
         if (!frame->IsOnTarget()) {
             isOnTarget_ = false;
             continue;

@@ -5,7 +5,7 @@ import fresh from './items/fresh.mjs';
 import kitchen from './items/kitchen.mjs';
 import outdoors from './items/outdoors.mjs';
 import symbols from './items/symbols.mjs';
-import treasures from './items/treasures.mjs';
+import treasures, { outOfLine } from './items/treasures.mjs';
 import treats from './items/treats.mjs';
 
 const chains = { ...fresh, ...treats, ...dishes, ...kitchen, ...outdoors, ...treasures };
@@ -27,6 +27,7 @@ const icon = (drawing) => sprite(160, 160, group({ filter: dropShadow(4, 2.5, 0.
 
 const drawings = [
   ...Object.entries(chains).flatMap(([chain, levels]) => levels.map((drawing, n) => [itemId(chain, n + 1), drawing])),
+  ...Object.entries(outOfLine),
   ...Object.entries(symbols),
 ];
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "board/items/chain_ladder.h"
 #include "engine/core/random.h"
 #include "engine/data/lists.h"
 #include "foundation/data/data_controller.h"
@@ -53,7 +54,7 @@ void BoardController::AddIngameItemData(const ItemPtr& record) {
     if (!AddOnce(Data().GetGameData().IIDOnBoard, record)) return;
     if (record->ITEM_STATUS == ITEM_STATUS::NONE) {
         const ItemDataBase* row = Data().GetItemDataBase(record->ID);
-        if (row == nullptr || !NoteReachedLevel(*row)) return;
+        if (row == nullptr || !IsOnItsLadder(*row) || !NoteReachedLevel(*row)) return;
     }
     if (++countSave < kAdditionsPerSave) return;
     countSave = 0;
@@ -245,17 +246,16 @@ void BoardController::CheckAllItemFitWithItemType9(int item9TypeID) const {
         IItem& item = *cell->GetIItem();
         const ItemDataBase& row = item.GetItemDataBase();
         const bool takesMagic = item_chain::IsMagicTarget(row.ItemTypeID) || row.ItemTypeID == kVanillaChain;
-        if (takesMagic && IsPlain(item) && row.ItemType == item_kind::kPlain && HasLevelForMagic(row, item9TypeID)) {
-            item.SetActiveItemEff(ITEM_EFFECT::effCanMerge, true, true);
-        } else {
-            item.GetTransform().alpha = kDimmed;
-        }
+        const bool fits =
+            takesMagic && IsPlain(item) && row.ItemType == item_kind::kPlain && HasLevelForMagic(row, item9TypeID);
+        item.GetDimmableImage().alpha = fits ? 1 : kDimmed;
+        if (fits) item.SetActiveItemEff(ITEM_EFFECT::effCanMerge, true, true);
     }
 }
 
 void BoardController::CheckAllItemOnBoardAndSetOpacityTo1() const {
     for (const Ref<IItem>& item : ItemControllers) {
-        item->GetTransform().alpha = 1;
+        item->GetDimmableImage().alpha = 1;
         item->SetActiveItemEff(ITEM_EFFECT::effCanMerge, false);
     }
 }

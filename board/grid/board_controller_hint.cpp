@@ -112,8 +112,6 @@ void BoardController::ReSetCanMerge(const IItem& item) {
 }
 
 void BoardController::CheckItemDoCanMergeAnimation() {
-    // The twin under a dragged item goes on swelling.
-    if (CurrentMoveItem) return;
     for (const Ref<IItem>& item : std::vector(ItemDoCanMergeAnimation)) {
         if (!IsHinted(*item)) RemoveItemDoCanMergeAnimation(*item);
     }

@@ -3,6 +3,7 @@
 #include "board/information/formula.h"
 #include "board/information/item_texts.h"
 #include "board/inventory/inventory_item_controller.h"
+#include "board/items/chain_ladder.h"
 #include "engine/data/text.h"
 #include "foundation/data/data_controller.h"
 
@@ -40,8 +41,9 @@ void ListItemInfoPanelController::SetUpData(const std::string& ID) {
         popup->title->SetText(Localized("name_" + ID));
         txtDescription->SetText(ItemDescription(ID));
         const KeyValueMaxLevel* listed = Data().GetInfoMaxLevel(row->ItemTypeID);
-        // An item whose chain is not listed is a chain by itself.
-        const KeyValueMaxLevel chain = listed != nullptr ? *listed : KeyValueMaxLevel{.Value = ID};
+        // An item that is none of its chain's levels is a chain by itself.
+        const KeyValueMaxLevel chain =
+            listed != nullptr && IsOnItsLadder(*row) ? *listed : KeyValueMaxLevel{.Value = ID};
         ShowUse(*row, chain);
         ShowSources(chain);
         ShowChain(*row, chain);

@@ -33,6 +33,11 @@ constexpr Color kDust = Color::Hex(0xC8C0B8);
 /// An item that the tables no longer know becomes a coin in the same cell.
 ItemPtr KnownItem(ItemPtr record, BoardController& board) {
     if (Data().GetItemDataBase(record->ID) != nullptr) return record;
+    // The item tables are checked for the coin; should it still lack, the record is kept as it is rather than lost.
+    if (Data().GetItemDataBase(item_id::kOneCoin) == nullptr) {
+        log::Error("The item \"{}\" has no row, nor has the coin", record->ID);
+        return record;
+    }
     log::Warning("The item \"{}\" has no row and becomes a coin", record->ID);
     ItemPtr coin = MakeItem(item_id::kOneCoin, record->Point);
     BoardController::RemoveIngameItemData(record);
@@ -89,11 +94,12 @@ void BaseItemController::ReSetUpData() {
     Effects().SetActiveCanOpenChest(false);
     SetUpItemStatus();
     if (isSource && IsOnBoard()) CheckCanDropItem();
-    // An emptied producer has left by now, and a covered item keeps its secrets.
-    if (!IsOnBoard() || !Is(NONE)) return;
+    // An emptied producer has left by now.
+    if (!IsOnBoard()) return;
 
     CheckTaskComplete();
-    if (IsKind(item_kind::kAppliance)) SetUpAppliance();
+    if (IsKind(item_kind::kAppliance) && Is(NONE)) SetUpAppliance();
+    // Whatever covers them, a chest tells whether it can be opened and a magic item how many charges it holds.
     if (IsKind(item_kind::kChest)) {
         const bool canOpen = Data().GetGameData().CurrentUnlockChest.empty() &&
                              itemData->UnlockStart == IngameItemData::kUnlockNotStarted;
@@ -104,6 +110,10 @@ void BaseItemController::ReSetUpData() {
         ShowCharges();
         Effects().SetActiveItemEff(effChestCanDrop, true);
     }
+}
+
+Node& BaseItemController::GetDimmableImage() const {
+    return Icon->node();
 }
 
 void BaseItemController::SetUpItemStatus() {

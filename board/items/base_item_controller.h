@@ -43,6 +43,7 @@ public:
     const ItemDataBase& GetItemDataBase() const override { return *itemDataBase; }
     ItemPtr GetIngameItemData() const override { return itemData; }
     Node& GetTransform() const override { return node(); }
+    Node& GetDimmableImage() const override;
     void SetUpData(ItemPtr record) override;
     void ReSetUpData() override;
     /// At the end of the frame, becomes a new plain item in the same cell.
@@ -169,6 +170,8 @@ private:
     RoutineHandle countdown_;
     RoutineHandle pendingChange_;
     std::optional<Vec2> wiggleDirection_;
+    /// How far into its round the wiggle is, so that a pause resumes where it stopped.
+    float wiggleTime_ = 0;
     int Priority = 0;
     bool WatchingAdsBubble = false;
 };

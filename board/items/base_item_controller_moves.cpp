@@ -165,6 +165,7 @@ void BaseItemController::DOCanMergeAnimation(Vec2 direction) {
     if (!Board().AddItemDoCanMergeAnimation(*this)) return;
     if (direction == Vec2{}) return Effects().PlayAnimationItemMergeOn();
     wiggleDirection_ = direction;
+    wiggleTime_ = 0;
     OnContinuteSuggestMergeAnim();
 }
 
@@ -176,9 +177,13 @@ void BaseItemController::OnWaitSuggestMergeAnim() {
 void BaseItemController::OnContinuteSuggestMergeAnim() {
     if (!wiggleDirection_) return;
     Node& icon = Icon->node();
-    const auto lean = [&icon, reach = *wiggleDirection_ * kWiggleReach](float time) { icon.At(reach * LeanAt(time)); };
+    const auto lean = [this, &icon, reach = *wiggleDirection_ * kWiggleReach](float time) {
+        wiggleTime_ = std::fmod(time, kWiggleRoundSeconds);
+        icon.At(reach * LeanAt(wiggleTime_));
+    };
     tween::Kill(icon);
-    tween::Value(icon, 0, kWiggleRoundSeconds, kWiggleRoundSeconds, lean).Eased(Ease::Linear).Loop();
+    const float from = wiggleTime_;
+    tween::Value(icon, from, from + kWiggleRoundSeconds, kWiggleRoundSeconds, lean).Eased(Ease::Linear).Loop();
 }
 
 void BaseItemController::StopWiggle() {

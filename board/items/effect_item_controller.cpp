@@ -39,6 +39,8 @@ void EffectItemController::SetActiveItemEff(ITEM_EFFECT itemEffect, bool active,
         Node& parent = backdrop && ShinesFromBehind(itemEffect) ? *backdrop : node();
         effect = SmartPool::Instance().Spawn(ItemEffectTemplate(itemEffect), parent);
     }
+    // Its parts follow its scale, so this halves them too. Setting theirs as well would leave them a quarter, and
+    // still halved when the pool hands the copy out again.
     if (isScale) effect->Scaled(0.5f);
 }
 

@@ -61,6 +61,8 @@ public:
     virtual void SetWatchingAdsBubble(bool b) = 0;
     virtual ITimer& GetITimer() = 0;
     virtual Node& GetTransform() const = 0;
+    /// The item's picture, which the magic highlight dims while the marks around it stay clear.
+    virtual Node& GetDimmableImage() const = 0;
     virtual void DoAddTimeAnimation(float percent) = 0;
     virtual void OnWaitSuggestMergeAnim() = 0;
     virtual void OnContinuteSuggestMergeAnim() = 0;

@@ -20,6 +20,12 @@
 #include "restaurant/state/daily_missions_controller.h"
 
 namespace plume {
+namespace {
+
+/// The pot's takeaway box: a snack, paid as energy of its level.
+constexpr int kTakeawayChain = 27;
+
+}  // namespace
 
 void ItemController::OnPointerClick(const Pointer& /*pointer*/) {
     if (!IsOnBoard()) return;
@@ -60,9 +66,11 @@ void ItemController::Consume() {
 }
 
 void ItemController::PayOut(const ItemDataBase& row, Vec2 position) {
-    const std::optional<int> amount = ResourceHelper::AmountOf(row.ItemTypeID, row.ItemLevel);
+    // Without this the box would vanish for nothing, although the tutorial that greets it asks for the tap.
+    const int chain = row.ItemTypeID == kTakeawayChain ? item_chain::kEnergy : row.ItemTypeID;
+    const std::optional<int> amount = ResourceHelper::AmountOf(chain, row.ItemLevel);
     if (!amount) return;
-    switch (row.ItemTypeID) {
+    switch (chain) {
         case item_chain::kEnergy:
             Earn(Currency::Energy, *amount, "earn_item", "energy_earn_item");
             Bus().Send(LarkMessageType::OnDataChange);

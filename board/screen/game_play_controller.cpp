@@ -38,11 +38,15 @@ bool IsCookingLessonDue() {
     return Data().Level() == cooking_lesson::kLevel && !Data().IsDoneTutorial(board_tutorial::kCooking);
 }
 
+/// The stove goes first and the egg second, each where the lesson looks for it, whether or not the other is queued.
 void PutCookingLessonFirstInQueue() {
     std::vector<ItemPtr>& queue = Data().GetGameData().ListItemInQueue;
-    for (const char* id : {cooking_lesson::kEgg, cooking_lesson::kStove}) {
+    for (const auto& [id, place] : {std::pair(cooking_lesson::kStove, 0), std::pair(cooking_lesson::kEgg, 1)}) {
         const auto found = std::ranges::find(queue, id, &IngameItemData::ID);
-        if (found != queue.end()) std::rotate(queue.begin(), found, found + 1);
+        if (found == queue.end()) continue;
+        ItemPtr record = *found;
+        queue.erase(found);
+        queue.insert(queue.begin() + std::min<std::ptrdiff_t>(place, std::ssize(queue)), std::move(record));
     }
 }
 

@@ -43,8 +43,10 @@ constexpr int kLastEarlyHintStartLevel = 2;
 constexpr int kInventoryLessonLevel = 3;
 constexpr int kShopLessonLevel = 5;
 constexpr int kDailyTasksLevel = 7;
-/// Items whose first appearance starts the tutorial of the same id.
-constexpr std::array kExplainedItems{"23_6_1", "27_4_1"};
+/// Items whose first appearance starts the tutorial of the same id. The chest's is recorded before it starts, the
+/// takeaway box's once it has started.
+constexpr std::string_view kPicnicHamper = "23_6_1";
+constexpr std::string_view kTakeawayBox = "27_4_1";
 
 constexpr int kPiggyBankLevel = 6;
 constexpr int kPiggyCheatMerges = 20;
@@ -125,7 +127,13 @@ void GamePlayState::Handle(const Message& message) {
     }
     CheckTaskNotification();
     if (message.type != OnItemSpawned) return;
-    if (const auto& id = message.Get<std::string>(); Contains(kExplainedItems, id)) StartTutorialOnce(id);
+    const auto& id = message.Get<std::string>();
+    if (id == kPicnicHamper) {
+        StartTutorialOnce(id);
+    } else if (id == kTakeawayBox && !Data().IsDoneTutorial(id)) {
+        StartTutorial(id);
+        Data().AddDoneTutorial(id);
+    }
 }
 
 Routine GamePlayState::Welcome() {

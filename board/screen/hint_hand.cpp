@@ -23,6 +23,10 @@ constexpr float kIdleHintDelay = 1;
 constexpr int kIdleHintLevel = 4;
 constexpr std::string_view kFirstFridge = "1_2_4";
 constexpr int kIceCreamTubChain = 31;
+/// Where the hand shows while the level can be finished: over the finish-all button, on a 1080 × 1920 screen. It keeps
+/// its distance from the top of the screen, as the orders strip does.
+constexpr Vec2 kFinishAllSpot{-374, 666};
+constexpr float kHalfCanvasHeight = 960;
 
 bool HasOrders() {
     return !Data().ListGameCurrentTasks.empty();
@@ -68,12 +72,19 @@ const Node* ReadyMaker(int chain) {
     });
 }
 
+std::optional<Vec2> PlaceOf(const Node* target) {
+    return target != nullptr ? std::optional(target->CanvasPosition()) : std::nullopt;
+}
+
 /// A finished level comes first, then a waiting reward, then whatever makes an item of the missing chain.
-const Node* NextStep(std::optional<int> missingChain) {
+std::optional<Vec2> NextStep(const Node& screen, std::optional<int> missingChain) {
     const GamePlayController& board = GamePlayController::Instance();
-    if (const Node& finishAll = *board.NewTaskUIController->BtnFinishAll; finishAll.IsActive()) return &finishAll;
-    if (board.goInQueue) return board.goInQueue.Get();
-    return missingChain && HasOrders() ? ReadyMaker(HintHand::ReturnToItemTypeIDMachine(*missingChain)) : nullptr;
+    if (board.NewTaskUIController->BtnFinishAll->IsActive()) {
+        return Vec2{kFinishAllSpot.x, screen.CanvasRect().max.y - kHalfCanvasHeight + kFinishAllSpot.y};
+    }
+    if (board.goInQueue) return board.goInQueue->CanvasPosition();
+    return missingChain && HasOrders() ? PlaceOf(ReadyMaker(HintHand::ReturnToItemTypeIDMachine(*missingChain)))
+                                       : std::nullopt;
 }
 
 }  // namespace
@@ -119,20 +130,22 @@ void HintHand::OnUpdate() {
         log::Error("[DecorBtnTutorialLoop] Error: {}\n{}", error.what(), "HintHand::LowestMissingChain");
         return;
     }
-    idleLoop_ = StartRoutine(Blink(kIdleHintDelay, [missing] { return NextStep(missing); }));
+    idleLoop_ = StartRoutine(
+        Blink(kIdleHintDelay, [missing, screen = Ref(*node().Parent())] { return NextStep(*screen, missing); }));
 }
 
 void HintHand::TutorialLoop() {
-    StartRoutine(Blink(kEarlyHintDelay,
-                       [] { return Data().Level() < kIdleHintLevel && HasOrders() ? StockedFridge() : nullptr; }));
+    StartRoutine(Blink(kEarlyHintDelay, [] {
+        return Data().Level() < kIdleHintLevel && HasOrders() ? PlaceOf(StockedFridge()) : std::nullopt;
+    }));
 }
 
-Routine HintHand::Blink(float delay, std::function<const Node*()> findTarget) const {
+Routine HintHand::Blink(float delay, std::function<std::optional<Vec2>()> findTarget) const {
     co_await Seconds(delay);
     while (true) {
-        const Node* target = GamePlayState::Instance().ignoreLoopTutorial ? nullptr : findTarget();
-        if (target != nullptr) {
-            hand->node().SetActive(true).SetCanvasPosition(target->CanvasPosition());
+        const std::optional<Vec2> target = GamePlayState::Instance().ignoreLoopTutorial ? std::nullopt : findTarget();
+        if (target) {
+            hand->node().SetActive(true).SetCanvasPosition(*target);
             hand->Play("press", true);
             co_await Seconds(kBlinkSeconds);
             Hide();

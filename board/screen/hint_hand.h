@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/node.h"
 
 namespace plume {
@@ -27,7 +29,7 @@ private:
     void OnTouch();
 
     /// Shows the hand over whatever `findTarget` answers, rests as long, and asks again.
-    Routine Blink(float delay, std::function<const Node*()> findTarget) const;
+    Routine Blink(float delay, std::function<std::optional<Vec2>()> findTarget) const;
 
     /// Seconds since the last touch.
     float timeShowHandTut = 0;

@@ -39,6 +39,8 @@ constexpr float kCounterHeight = 64;
 constexpr float kCounterRise = 40;
 constexpr Vec2 kShopButtonPlace{56, -52};
 constexpr Vec2 kMissionsButtonPlace{162, -52};
+/// At the top of the last strip, over the lucky gift.
+constexpr float kTaskButtonY = -52;
 constexpr float kSmallButtonScale = 0.76f;
 constexpr float kBottomBarHeight = 200;
 // The info bar takes all the width that the two tiles leave it: its texts are long in some languages.
@@ -193,9 +195,9 @@ void AddDeveloperButtons(Node& grid, GamePlayState& state) {
 }
 
 Node& AddOrders(Node& parent, GamePlayController& board, GamePlayState& state) {
-    // From the left edge of the column to the right edge of the screen, so that a wide one shows more cards.
-    // Once the lucky gift can come, the last strip of it is the gift's, so that the gift never covers a card.
-    const float giftColumn = Data().Level() >= CharacterGift::kGiftFromLevel ? kGiftColumnWidth : 0;
+    // From the left edge of the column to the right edge of the screen, so that a wide one shows more cards. The
+    // last strip is the task list's and, once the lucky gift can come, the gift's, so that neither covers a card.
+    const float giftColumn = kGiftColumnWidth;
     Node& orders = parent.AddChild("OrdersSlot").Anchor(anchor::kTop).Pivot(anchor::kTopLeft);
     orders.At(-kColumnWidth / 2, 0).Sized(kColumnWidth / 2 - giftColumn, kOrdersHeight).anchorMax = anchor::kTopRight;
     board.tfInQueue = orders.AddChild("QueueAnchor").SetActive(false);
@@ -212,6 +214,8 @@ Node& AddOrders(Node& parent, GamePlayController& board, GamePlayState& state) {
     missions.IsOnTopBar = true;
     missions.node().Anchor(anchor::kTopLeft).At(hasShop ? kMissionsButtonPlace : kShopButtonPlace);
     missions.node().Scaled(kSmallButtonScale);
+    const auto tasks = ui::AddRoundButton(orders, "OnClickTaskBtn", "ui_tasks").Anchor(anchor::kTopRight);
+    tasks.At(giftColumn / 2, kTaskButtonY).Scaled(kSmallButtonScale).OnClick(state, &GamePlayState::OnClickTaskBtn);
 
     Node& giftSlot = orders.AddChild("LuckyGiftSlot").Anchor(anchor::kTopRight).At(giftColumn / 2, kGiftY);
     giftSlot.Sized(130, 130).Scaled(kGiftScale);

@@ -160,7 +160,7 @@ void IronSourceAdsController::HideBanner() {
 
 void IronSourceAdsController::OnBannerLoaded() {
     isBannerLoaded = true;
-    // The policy leaves the banner alone during the grace, so this one would stay as the service shows it.
+    // No banner shows during the break that the player earned with a video.
     if (AdsController::IsInRemoveAdsGrace()) return HideBanner();
     isBannerShowed = true;
     AnnounceBanner(true);

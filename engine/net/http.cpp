@@ -5,6 +5,8 @@
 #include <chrono>
 #include <list>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/app.h"
 #include "engine/core/clock.h"
@@ -17,6 +19,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto kBriefMoment = std::chrono::seconds(5);
 constexpr int kBlockingPollMilliseconds = 5;
+/// How often a thread that waits for a request of the main thread carries the transfers on.
+constexpr auto kWaitingStep = std::chrono::milliseconds(2);
 constexpr long kMaxRedirects = 5;
 
 // Transfers of all threads count here, so these cannot live in the app's store.
@@ -65,7 +69,9 @@ public:
         curl_slist_free_all(headers_);
     }
 
-    bool IsDone() const { return isDone_; }
+    bool IsDone() const { return *isDone_; }
+    /// Stays readable after the transfer is gone.
+    std::shared_ptr<const bool> DoneFlag() const { return isDone_; }
     const Response& Result() const { return response_; }
 
     void Finish(CURLcode code) {
@@ -83,7 +89,7 @@ public:
     }
 
     void CheckDeadline(double now) {
-        if (isDone_ || now < deadline_) return;
+        if (*isDone_ || now < deadline_) return;
         Fail("Request timeout");
         response_.timedOut = true;
     }
@@ -123,7 +129,9 @@ private:
     }
 
     void End() {
-        if (std::exchange(isDone_, true)) return;
+        // Only read once it is set: a waiting thread may be reading it.
+        if (*isDone_) return;
+        *isDone_ = true;
         curl_multi_remove_handle(session_.Handle(), easy_);
         --transfersInFlight;
     }
@@ -150,7 +158,7 @@ private:
     curl_slist* headers_ = nullptr;
     std::string statusLine_;
     Response response_;
-    bool isDone_ = false;
+    std::shared_ptr<bool> isDone_ = std::make_shared<bool>(false);
 };
 
 void Session::Advance() {
@@ -163,6 +171,28 @@ void Session::Advance() {
     }
 }
 
+/// The main thread's transfers. A thread that waits for one of them carries them on too, under the lock.
+struct Line {
+    struct Pending {
+        std::unique_ptr<Transfer> transfer;
+        Lifetime owner;
+        Callback done;
+    };
+
+    std::mutex mutex;
+    Session session;
+    std::list<Pending> pending;
+};
+
+}  // namespace
+
+struct Sent::Track {
+    std::shared_ptr<Line> line;
+    std::shared_ptr<const bool> isDone;
+};
+
+namespace {
+
 /// The main thread's requests.
 class Client final : public Object {
 public:
@@ -170,46 +200,66 @@ public:
         EveryFrame(*this, [this] { Deliver(); });
     }
 
-    void Send(const Object& owner, Request request, Callback done) {
-        pending_.push_back(
-            {std::make_unique<Transfer>(session_, std::move(request), Time().RealTime()), owner, std::move(done)});
+    // A thread that still waits sees every transfer failed.
+    ~Client() override {
+        const std::scoped_lock lock(line_->mutex);
+        for (Line::Pending& request : line_->pending) request.transfer->Fail("Request aborted");
+        line_->pending.clear();
+    }
+
+    Sent Send(const Object& owner, Request request, Callback done) {
+        const std::scoped_lock lock(line_->mutex);
+        const Line::Pending& pending = line_->pending.emplace_back(Line::Pending{
+            std::make_unique<Transfer>(line_->session, std::move(request), Time().RealTime()), owner, std::move(done)});
+        return Sent(std::make_shared<const Sent::Track>(Sent::Track{line_, pending.transfer->DoneFlag()}));
     }
 
     void AdvanceAndWait() {
-        session_.Advance();
-        if (IsBusy()) session_.WaitForActivity(1);
+        const std::scoped_lock lock(line_->mutex);
+        line_->session.Advance();
+        if (IsBusy()) line_->session.WaitForActivity(1);
     }
 
 private:
-    struct Pending {
-        std::unique_ptr<Transfer> transfer;
-        Lifetime owner;
-        Callback done;
-    };
-
     void Deliver() {
-        if (pending_.empty()) return;
-        session_.Advance();
-        std::list<Pending> finished;
-        for (auto next = pending_.begin(); next != pending_.end();) {
-            const auto current = next++;
-            current->transfer->CheckDeadline(Time().RealTime());
-            if (current->transfer->IsDone()) finished.splice(finished.end(), pending_, current);
+        std::list<Line::Pending> finished;
+        {
+            const std::scoped_lock lock(line_->mutex);
+            if (line_->pending.empty()) return;
+            line_->session.Advance();
+            for (auto next = line_->pending.begin(); next != line_->pending.end();) {
+                const auto current = next++;
+                current->transfer->CheckDeadline(Time().RealTime());
+                if (current->transfer->IsDone()) finished.splice(finished.end(), line_->pending, current);
+            }
         }
-        for (const Pending& request : finished) {
+        for (const Line::Pending& request : finished) {
             if (!request.done || !request.owner.IsAlive()) continue;
             Contained("the answer to a request", [&] { request.done(request.transfer->Result()); });
         }
     }
 
-    Session session_;
-    std::list<Pending> pending_;
+    std::shared_ptr<Line> line_ = std::make_shared<Line>();
 };
 
 }  // namespace
 
-void Send(const Object& owner, Request request, Callback done) {
-    Shared<Client>().Send(owner, std::move(request), std::move(done));
+bool Sent::WaitUntil(std::chrono::steady_clock::time_point deadline) const {
+    if (!track_) return true;
+    while (true) {
+        {
+            const std::scoped_lock lock(track_->line->mutex);
+            if (*track_->isDone) return true;
+            track_->line->session.Advance();
+            if (*track_->isDone) return true;
+        }
+        if (SteadyClock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kWaitingStep);
+    }
+}
+
+Sent Send(const Object& owner, Request request, Callback done) {
+    return Shared<Client>().Send(owner, std::move(request), std::move(done));
 }
 
 BlockingClient::BlockingClient() : realTime_(Time().RealTime()) {

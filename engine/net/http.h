@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,8 +36,25 @@ struct Response {
 
 using Callback = std::function<void(const Response&)>;
 
+/// A request that `Send` started. Copies share it; one made by default stands for none.
+class Sent {
+public:
+    struct Track;
+
+    Sent() = default;
+    explicit Sent(std::shared_ptr<const Track> track) : track_(std::move(track)) {}
+
+    /// On any thread: waits until the request is answered or has failed, or until `deadline`, and meanwhile carries
+    /// all the main thread's requests on, so that they get their answers while no frames run. True when it ended in
+    /// time. Its callback still comes at a frame, and the time-out still counts frames.
+    bool WaitUntil(std::chrono::steady_clock::time_point deadline) const;
+
+private:
+    std::shared_ptr<const Track> track_;
+};
+
 /// Starts a request without blocking. `done` is called at the start of a later frame, unless `owner` is gone by then.
-void Send(const Object& owner, Request request, Callback done = {});
+Sent Send(const Object& owner, Request request, Callback done = {});
 
 /// Lets background threads wait for their requests. Make and destroy it on the main thread, and let it outlive them.
 class BlockingClient final : public Object {

@@ -1,13 +1,17 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/shared.h"
@@ -26,15 +30,20 @@ struct DataFolder {
 // Not in the app's store: writes also come from other threads.
 std::function<bool(Step, const std::string&)> injectedFaults;
 
+/// Ends the names of the files that `Write` fills before they take their own, so that one left by a kill is known.
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
 bool Allowed(Step step, const std::string& path) {
     if (!injectedFaults || !injectedFaults(step, path)) return true;
-    errno = ENOSPC;
+    errno = step == Step::Read ? EACCES : ENOSPC;
     return false;
 }
 
 class OpenFile {
 public:
     OpenFile(const std::string& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    OpenFile(OpenFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() {
@@ -42,6 +51,10 @@ public:
     }
 
     bool IsOpen() const { return descriptor_ >= 0; }
+    bool IsRegular() const {
+        struct stat status {};
+        return fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
+    }
     bool Sync() const { return fsync(descriptor_) == 0; }
 
     bool WriteAll(std::string_view content) const {
@@ -68,11 +81,51 @@ private:
     int descriptor_;
 };
 
-bool WriteAndSync(const std::string& temporary, const std::string& path, std::string_view content) {
+/// Opens a file of a new name beside `path`, readable by its owner only, and gives that name back in `temporary`.
+OpenFile OpenTemporary(const std::string& path, std::string& temporary) {
+    temporary = path + ".XXXXXX" + std::string(kTemporaryEnd);
+    return OpenFile(mkostemps(temporary.data(), static_cast<int>(kTemporaryEnd.size()), O_CLOEXEC));
+}
+
+bool WriteAndSync(std::string& temporary, const std::string& path, std::string_view content) {
     if (!Allowed(Step::Open, path)) return false;
-    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenFile file = OpenTemporary(path, temporary);
+    if (!file.IsOpen()) temporary.clear();
     return file.IsOpen() && Allowed(Step::Write, path) && file.WriteAll(content) && Allowed(Step::Sync, path) &&
            file.Sync();
+}
+
+/// Without waiting for a writer, which a pipe in place of a file would do for ever.
+OpenFile OpenToRead(const std::string& path) {
+    if (!Allowed(Step::Read, path)) return OpenFile(-1);
+    OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    if (file.IsOpen() && !file.IsRegular()) {
+        errno = EINVAL;
+        return OpenFile(-1);
+    }
+    return file;
+}
+
+/// "data.dat.Ab12Cd.tmp": the name that `OpenTemporary` makes.
+bool IsTemporaryName(std::string_view name) {
+    constexpr size_t kRandomPart = 6;
+    if (!name.ends_with(kTemporaryEnd)) return false;
+    name.remove_suffix(kTemporaryEnd.size());
+    return name.size() > kRandomPart + 1 && name[name.size() - kRandomPart - 1] == '.' &&
+           std::all_of(name.end() - kRandomPart, name.end(),
+                       [](char unit) { return std::isalnum(static_cast<unsigned char>(unit)) != 0; });
+}
+
+/// What a kill left halfway through `Write`. Nothing else runs yet, so none of them is still being written.
+void RemoveStaleTemporaries(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (IsTemporaryName(name) && entry->is_regular_file(error)) {
+            log::Info("Removing {}, which a stopped save left behind", name);
+            fs::remove(entry->path(), error);
+        }
+    }
 }
 
 }  // namespace
@@ -92,6 +145,7 @@ void UseDataFolder(const std::string& folder) {
         throw std::runtime_error("cannot write to the data folder " + folder);
     }
     Remove(probe);
+    RemoveStaleTemporaries(folder);
     Shared<DataFolder>().path = fs::absolute(folder);
 }
 
@@ -105,23 +159,36 @@ bool Exists(const std::string& path) {
 }
 
 std::optional<std::string> Read(const std::string& path) {
-    const OpenFile file(path, O_RDONLY);
+    const OpenFile file = OpenToRead(path);
     return file.IsOpen() ? file.ReadAll() : std::nullopt;
+}
+
+std::optional<std::string> WhyUnreadable(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return std::generic_category().message(errno);
+    }
+    if (S_ISDIR(status.st_mode)) return "it is a folder";
+    if (!S_ISREG(status.st_mode)) return "it is no regular file";
+    if (OpenToRead(path).IsOpen()) return std::nullopt;
+    return std::generic_category().message(errno);
 }
 
 bool Write(const std::string& path, std::string_view content) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    const std::string temporary = path + ".tmp";
+    std::string temporary;
     if (WriteAndSync(temporary, path, content) && Allowed(Step::Rename, path) && Rename(temporary, path)) return true;
     log::Error("Could not write {}: {}", path, std::generic_category().message(errno));
-    unlink(temporary.c_str());
+    if (!temporary.empty()) unlink(temporary.c_str());
     return false;
 }
 
 bool Append(const std::string& path, std::string_view content) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
-    return file.IsOpen() && file.WriteAll(content);
+    // Nor to anything else: a pipe in place of the file would wait for a reader for ever.
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
+    return file.IsOpen() && file.IsRegular() && file.WriteAll(content);
 }
 
 bool Rename(const std::string& from, const std::string& to) {

@@ -10,26 +10,30 @@ namespace plume::files {
 
 /// The per-user folder for a program of that name.
 std::string DefaultDataFolder(std::string_view programName);
-/// Creates the folder if need be; throws when it cannot be written to.
+/// Creates the folder if need be; throws when it cannot be written to. Removes what unfinished writes left in it.
 void UseDataFolder(const std::string& folder);
 std::string InData(std::string_view name);
 
 bool Exists(const std::string& path);
-/// Nothing when the file is missing or cannot be read.
+/// Nothing when the file is missing or cannot be read. Only a regular file is read: a pipe would keep it waiting.
 std::optional<std::string> Read(const std::string& path);
+/// Why a file that is there cannot be read, such as "it is a folder"; nothing when it is missing or can be read.
+std::optional<std::string> WhyUnreadable(const std::string& path);
 
 /// Replaces the file, readable by its owner only, so that a kill or a full disk leaves the old content or the new.
-/// Creates missing folders. A failure is logged. Safe on any thread.
+/// The new content is written beside it under a name of its own first. Creates missing folders. A failure is logged.
+/// Safe on any thread.
 bool Write(const std::string& path, std::string_view content);
-/// Adds to the end of a file without waiting for the disk.
+/// Adds to the end of a regular file, made when missing, without waiting for the disk.
 bool Append(const std::string& path, std::string_view content);
 bool Rename(const std::string& from, const std::string& to);
 /// Removes a file, or a folder with all that is in it.
 bool Remove(const std::string& path);
 
-/// The steps of `Write`, in order.
-enum class Step { Open, Write, Sync, Rename };
-/// For tests: is asked before each step of every `Write`, which fails when it answers true. Empty removes it.
+/// The steps of `Write`, in order, and the opening of a file to read it.
+enum class Step { Open, Write, Sync, Rename, Read };
+/// For tests: is asked before each step of every `Write`, which fails when it answers true, and before a file is
+/// opened to read it, which then fails as if it were not the user's to read. Empty removes it.
 void InjectFaults(std::function<bool(Step step, const std::string& path)> shouldFail);
 
 }  // namespace plume::files

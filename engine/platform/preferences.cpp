@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <variant>
 
 #include "engine/core/log.h"
@@ -123,6 +124,8 @@ bool Save() {
 void Load() {
     const std::string path = files::InData(kFileName);
     Shared<Store>() = {};
+    // Not damaged, and not to be replaced: the player's user may not be the one who runs the game.
+    if (const auto why = files::WhyUnreadable(path)) throw std::runtime_error("cannot read " + path + ": " + *why);
     if (!files::Exists(path)) return;
     if (std::optional<Values> values = Parse(files::Read(path).value_or(""))) {
         Shared<Store>().values = std::move(*values);

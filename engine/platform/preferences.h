@@ -22,7 +22,8 @@ void DeleteAll();
 
 /// Writes the store if it has changed. False when that failed; it is then tried again the next time.
 bool Save();
-/// Reads the store. A damaged file is set aside as "preferences.json.damaged" and the store starts empty.
+/// Reads the store. A damaged file is set aside as "preferences.json.damaged" and the store starts empty. Throws for
+/// a file that is there but cannot be read, which is left as it is.
 void Load();
 
 }  // namespace plume::prefs

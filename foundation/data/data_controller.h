@@ -19,6 +19,8 @@ public:
     /// Seconds for each unit of energy that comes back, and where it stops coming.
     static constexpr int ENERGY_COOLDOWN = 120;
     static constexpr int ENERGY_MAX = GameData::MAX_ENERGY;
+    /// What the reward queue holds at most before a gift is refused.
+    static constexpr int MAX_ITEMS_IN_QUEUE = 500;
     static constexpr std::array<std::string_view, 12> LANGUAGE = {"English",  "French",  "Indonesian", "German",
                                                                   "Spanish",  "Italian", "Chinese",    "Korean",
                                                                   "Japanese", "Russian", "Portuguese", "Vietnamese"};
@@ -56,6 +58,9 @@ public:
     bool ResetGameDataFromBackUp();
     /// Makes and saves a new game.
     void ResetData();
+    /// The ids of the items on the board, in the inventory and in the queue; before a save is loaded, those of the
+    /// save on disk (or its backup), and none when neither can be read.
+    std::vector<std::string> HeldItemIds();
 
     // Tables. Items, levels and chains are read when first asked for.
 
@@ -131,6 +136,8 @@ public:
     void AddItemInQueue(ItemPtr record, bool autoInit);
     void RemoveItemInQueue(ItemPtr record);
     int CountItemInQueue();
+    /// Whether the queue has room for that many more items.
+    bool CanQueueItems(int64_t count);
     /// The highest level of the chain that the player has made; 0 when none.
     int GetCurrentUnlockItemLevel(int chain);
     /// Shows the discovery reward the first time that a listed item is made.

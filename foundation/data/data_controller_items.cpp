@@ -72,6 +72,10 @@ int DataController::CountItemInQueue() {
     return static_cast<int>(GetGameData().ListItemInQueue.size());
 }
 
+bool DataController::CanQueueItems(int64_t count) {
+    return count >= 0 && CountItemInQueue() + count <= MAX_ITEMS_IN_QUEUE;
+}
+
 int DataController::GetCurrentUnlockItemLevel(int chain) {
     const KeyValue* reached = FindIf(GetGameData().CurrentUnlockItemLevel,
                                      [chain](const KeyValue& entry) { return ParseInt(entry.Key) == chain; });

@@ -29,7 +29,9 @@ void DataController::SetLevel(int level) {
 
 float DataController::GetTaskLevelProgress() {
     const PlayerLevelData* level = GetPlayerLevelData(Level());
-    if (level == nullptr || level->TaskRequire.empty()) return 0;
+    if (level == nullptr) return 0;
+    // A level that asks for no orders is finished at once, but the last one has nowhere to rise to.
+    if (level->TaskRequire.empty()) return GetPlayerLevelData(Level() + 1) != nullptr ? 1 : 0;
     const auto done = std::ranges::count_if(level->TaskRequire, [this](const auto& id) { return IsDoneTask(id); });
     return static_cast<float>(done) / static_cast<float>(level->TaskRequire.size());
 }

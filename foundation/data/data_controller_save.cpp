@@ -16,11 +16,6 @@ namespace {
 /// Coins, and as many gems, on top of the starting amounts.
 constexpr int kWelcomeGift = 10;
 
-/// Keeps a file that could not be used from being overwritten, so that it can still be recovered by hand.
-void SetAside(const std::string& path) {
-    if (files::Exists(path)) files::Rename(path, path + std::string(save_file::kRejectedSuffix));
-}
-
 }  // namespace
 
 GameData& DataController::GetGameData() {
@@ -39,6 +34,9 @@ void DataController::SaveData(bool postData) {
 }
 
 void DataController::LoadLocalData() {
+    // Before anything is changed: a file that is there but cannot be read is no reason to give up on it.
+    save_file::ExpectReadable(dataPath);
+    save_file::ExpectReadable(dataPathBackUp);
     if (files::Exists(dataPath)) {
         LoadMainFile();
     } else if (!ResetGameDataFromBackUp()) {
@@ -57,14 +55,14 @@ void DataController::LoadLocalData() {
 }
 
 void DataController::LoadMainFile() {
-    const std::string content = files::Read(dataPath).value_or("");
+    const std::string content = save_file::Read(dataPath).value_or("");
     try {
         gameData = save_file::Decode(content, KEY);
         log::Debug("{}unlimitedEnergyTime", gameData->unlimitedEnergyTime);
     } catch (const json::Error& error) {
         log::Error("System.Exception :{}", error.what());
         Firebase().LogErrorDeserializeData(content, error.what());
-        SetAside(dataPath);
+        save_file::SetAside(dataPath);
         ResetGameDataFromBackUp();
     }
 }
@@ -86,7 +84,7 @@ bool DataController::CheckDataValid() {
     if (Level() < levelReached) log::Error("The save is at level {}, but level {} was reached", Level(), levelReached);
     if (!HasBoardAndLevel() || Level() < levelReached) {
         log::Error("data is invalid");
-        SetAside(dataPath);
+        save_file::SetAside(dataPath);
         ResetGameDataFromBackUp();
         return false;
     }
@@ -99,7 +97,7 @@ bool DataController::CheckDataValid() {
 
 bool DataController::ResetGameDataFromBackUp() {
     try {
-        if (const auto content = files::Read(dataPathBackUp)) {
+        if (const auto content = save_file::Read(dataPathBackUp)) {
             gameData = save_file::Decode(*content, KEY);
             if (HasBoardAndLevel()) {
                 Firebase().LogUsingBackUpData(*content);
@@ -114,7 +112,7 @@ bool DataController::ResetGameDataFromBackUp() {
     } catch (const json::Error& error) {
         log::Error("The backup cannot be read: {}", error.what());
     }
-    SetAside(dataPathBackUp);
+    save_file::SetAside(dataPathBackUp);
     ResetData();
     return false;
 }

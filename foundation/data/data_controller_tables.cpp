@@ -1,8 +1,13 @@
+#include <filesystem>
+#include <set>
+
 #include "bridges/firebase_service_controller.h"
 #include "engine/data/lists.h"
 #include "engine/data/text.h"
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/data/save_file.h"
 #include "restaurant/state/daily_tasks_manager.h"
 
 namespace plume {
@@ -43,6 +48,30 @@ void DataController::LoadVersiondata() {
 
 bool DataController::CheckVersion() const {
     return !version.IsNewerThan(device::AppVersion());
+}
+
+std::vector<std::string> DataController::HeldItemIds() {
+    const auto idsOf = [](const GameData& data) {
+        std::set<std::string> ids;
+        for (const auto* list : {&data.IIDOnBoard, &data.IIDInInventory, &data.ListItemInQueue}) {
+            for (const ItemPtr& record : *list) {
+                if (record != nullptr) ids.insert(record->ID);
+            }
+        }
+        return std::vector<std::string>(ids.begin(), ids.end());
+    };
+    if (gameData) return idsOf(*gameData);
+    for (const std::string& path : {dataPath, dataPathBackUp}) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) continue;
+        try {
+            if (const auto content = files::Read(path)) return idsOf(save_file::Decode(*content, KEY));
+        } catch (const std::exception& damaged) {
+            // Its loading will say so again, and set it aside.
+            log::Debug("{} holds no items that can be read: {}", path, damaged.what());
+        }
+    }
+    return {};
 }
 
 const Table<ItemDataBase>& DataController::ItemDataBases() {

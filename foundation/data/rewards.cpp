@@ -95,6 +95,15 @@ bool CanGrantRewards(const std::vector<KeyValue>& rewards, const RewardRule& rul
     return std::ranges::all_of(rewards, [&rule](const auto& reward) { return Understand(reward, rule).has_value(); });
 }
 
+int64_t CountRewardItems(const std::vector<KeyValue>& rewards, const RewardRule& rule) {
+    int64_t items = 0;
+    for (const KeyValue& reward : rewards) {
+        const auto payment = Understand(reward, rule);
+        if (payment && payment->chain != 0) items += payment->times;
+    }
+    return items;
+}
+
 Granted GrantLuckyGift(const LuckyGift& gift) {
     /// A roll of 0 to 99 below each of these pays that prize; above them all, the time skip.
     struct Odds {

@@ -77,6 +77,8 @@ using OnGranted = std::function<void(const Granted&)>;
 void GrantRewards(const std::vector<KeyValue>& rewards, const RewardRule& rule, const OnGranted& onGranted = {});
 /// Whether every entry can be paid. Ask first where half a list must not be granted.
 bool CanGrantRewards(const std::vector<KeyValue>& rewards, const RewardRule& rule);
+/// How many items the entries that can be paid give, one by one: those of currency chains included.
+int64_t CountRewardItems(const std::vector<KeyValue>& rewards, const RewardRule& rule);
 
 struct LuckyGift {
     /// Told to both reports; with none there are none.

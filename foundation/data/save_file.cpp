@@ -1,11 +1,17 @@
 #include "foundation/data/save_file.h"
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <filesystem>
+#include <set>
+#include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/data/date_time.h"
 #include "engine/data/text.h"
+#include "engine/platform/files.h"
 #include "game_services/utils.h"
 
 namespace plume::save_file {
@@ -17,6 +23,8 @@ constexpr int kMaxSlots = 1'000;
 constexpr int kMaxCount = 100'000;
 /// Any stamp this close to now leaves a difference that fits an `int`.
 constexpr double kMaxStampDistance = 2e9;
+/// Far longer than any id that a support mail should carry.
+constexpr size_t kMaxUserIdLength = 256;
 
 void KeepWithin(int& number, int min, int max, std::string_view what) {
     if (number >= min && number <= max) return;
@@ -74,9 +82,33 @@ void RepairItems(GameData& data) {
         data.ListItemInQueue.push_back(item);
         return true;
     });
+    // One item in two places would be two items: the board's is kept, then the inventory's.
+    std::set<std::string> instances;
+    for (auto* list : {&data.IIDOnBoard, &data.IIDInInventory, &data.ListItemInQueue}) {
+        std::erase_if(*list, [&instances](const ItemPtr& item) {
+            if (item->InstanceID.empty() || instances.insert(item->InstanceID).second) return false;
+            log::Warning("The saved item {} is there twice; one is dropped", item->InstanceID);
+            return true;
+        });
+    }
     for (const auto* list : {&data.IIDOnBoard, &data.IIDInInventory, &data.ListItemInQueue}) {
         for (const ItemPtr& item : *list) RepairItem(*item);
     }
+}
+
+/// What the inventory cannot hold waits in the queue, as an item off the board does.
+void RepairInventory(GameData& data) {
+    const auto slots = static_cast<size_t>(data.InventorySlot);
+    if (data.IIDInInventory.size() <= slots) return;
+    log::Warning("The save's inventory holds {} items in {} slots; the rest join the queue", data.IIDInInventory.size(),
+                 slots);
+    for (auto item = data.IIDInInventory.begin() + static_cast<ptrdiff_t>(slots); item != data.IIDInInventory.end();
+         ++item) {
+        (*item)->Point = {};
+        (*item)->ITEM_STATUS = ITEM_STATUS::NONE;
+        data.ListItemInQueue.push_back(*item);
+    }
+    data.IIDInInventory.resize(slots);
 }
 
 void Repair(GameData& data) {
@@ -86,6 +118,11 @@ void Repair(GameData& data) {
     KeepWithin(data.Level, 0, kMaxLevel, "level");
     KeepWithin(data.Day, 1, kMaxLevel, "day");
     KeepWithin(data.InventorySlot, 0, kMaxSlots, "inventory size");
+    RepairInventory(data);
+    if (data.userID.size() > kMaxUserIdLength) {
+        log::Warning("The save's user id of {} bytes is dropped", data.userID.size());
+        data.userID.clear();
+    }
     KeepWithin(data.unlimitedEnergyTime, 0, INT_MAX, "unlimited energy");
     KeepWithin(data.BuyEnergyByGem, 0, kMaxCount, "energy purchase count");
     KeepWithin(data.DailyMissionMilstone, 0, kMaxCount, "mission chest count");
@@ -100,6 +137,13 @@ void Repair(GameData& data) {
     });
 }
 
+/// When it was set aside: the change of its name marks it, whatever the clock says.
+std::pair<int64_t, int64_t> WhenChanged(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return {};
+    return {status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+}
+
 }  // namespace
 
 std::string Encode(const GameData& data, std::string_view key) {
@@ -110,6 +154,58 @@ GameData Decode(std::string_view content, std::string_view key) {
     auto data = FromJson<GameData>(zuno::Utils::XOROperator(content, key));
     Repair(data);
     return data;
+}
+
+void ExpectReadable(const std::string& path) {
+    if (const auto why = files::WhyUnreadable(path))
+        throw std::runtime_error("cannot read the save " + path + ": " + *why);
+}
+
+std::optional<std::string> Read(const std::string& path) {
+    ExpectReadable(path);
+    if (!files::Exists(path)) return std::nullopt;
+    if (auto content = files::Read(path)) return content;
+    ExpectReadable(path);  // it changed in between
+    throw std::runtime_error("cannot read the save " + path);
+}
+
+void SetAside(const std::string& path) {
+    if (!files::Exists(path)) return;
+    const DateTime now = DateTime::Now();
+    const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year(), now.Month(), now.Day(),
+                                          now.Hour(), now.Minute(), now.Second());
+    std::string aside = fmt::format("{}.{}{}", path, stamp, kRejectedSuffix);
+    for (int again = 2; files::Exists(aside); ++again)
+        aside = fmt::format("{}.{}-{}{}", path, stamp, again, kRejectedSuffix);
+    if (!files::Rename(path, aside)) {
+        log::Error("Could not set {} aside", path);
+        return;
+    }
+    log::Warning("{} is kept as {}", path, aside);
+    std::vector<std::string> kept = SetAsideFiles(path);
+    while (kept.size() > kRejectedKept) {
+        files::Remove(kept.front());
+        kept.erase(kept.begin());
+    }
+}
+
+std::vector<std::string> SetAsideFiles(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path whole(path);
+    const std::string start = whole.filename().string() + ".";
+    std::vector<std::pair<std::pair<int64_t, int64_t>, std::string>> found;
+    std::error_code error;
+    for (fs::directory_iterator entry(whole.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (name.starts_with(start) && name.ends_with(kRejectedSuffix)) {
+            found.emplace_back(WhenChanged(entry->path()), entry->path());
+        }
+    }
+    std::ranges::sort(found);
+    std::vector<std::string> paths;
+    for (auto& [when, aside] : found) paths.push_back(std::move(aside));
+    return paths;
 }
 
 }  // namespace plume::save_file

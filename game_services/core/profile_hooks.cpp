@@ -13,9 +13,26 @@ constexpr int kRetryAdjustNum = 5;
 }  // namespace
 
 void ZunoCoreBase::OnSceneLoaded(const std::string& sceneName) const {
-    ZunoUser::SetUserProperties({{PropertyPreset::scene, sceneName}});
-    Log("scene loaded " + sceneName);
-    ZunoAnalytics::CounterLog({{sceneName, 1}}, "scene_active", {}, "");
+    ReportScene(sceneName, true);
+}
+
+void ZunoCoreBase::ActiveSceneChanged(const Node& /*current*/, const Node& next) const {
+    ReportScene(next.name, false);
+}
+
+// The scene is news for the profile and for the counters, and neither may keep the other from hearing it.
+void ZunoCoreBase::ReportScene(const std::string& sceneName, bool withLogLine) const {
+    try {
+        ZunoUser::SetUserProperties({{PropertyPreset::scene, sceneName}});
+    } catch (const std::exception& error) {
+        LogException(error);
+    }
+    try {
+        if (withLogLine) Log("scene loaded " + sceneName);
+        ZunoAnalytics::CounterLog({{sceneName, 1}}, "scene_active", {}, "");
+    } catch (const std::exception& error) {
+        LogException(error);
+    }
 }
 
 void ZunoCoreBase::SendActiveScene() {

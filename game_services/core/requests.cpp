@@ -1,4 +1,8 @@
 // How the core object sends a request, and what it makes of each status.
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/clock.h"
 #include "game_services/core/utilities.h"
 #include "game_services/core/zuno_core_base.h"
 
@@ -8,6 +12,8 @@ namespace {
 constexpr int kFirstErrorStatus = 400;
 constexpr int kBackgroundTimeout = 30;
 constexpr double kSecondsBetweenRelogins = 5;
+/// How long requests to an address wait for an earlier one that has no time-out.
+constexpr double kLongestWait = 30;
 
 }  // namespace
 
@@ -26,11 +32,86 @@ void ZunoCoreBase::Send(Exchange exchange, Authen authen) {
     auto done = [this, exchange = std::move(exchange)](const http::Response& response) {
         HandleResponse(exchange, response);
     };
-    if (isParting_ && !isWebBuild) {
-        partingSender_.Send(std::move(request), std::move(done));
+    Dispatch(std::move(request), std::move(done));
+}
+
+// Requests to one address reach it in the order they were made, whichever way each of them goes. On the main way a
+// request waits for the answer to the one before it. The parting sender, which works on without frames, waits on its
+// thread for an earlier request of the main way to be answered, and carries that one on meanwhile; later requests
+// join its line behind one there. No one waits longer than the earlier request's time-out, nor longer than
+// `kLongestWait` when requests have none.
+void ZunoCoreBase::Dispatch(http::Request request, http::Callback done) {
+    const std::string address = AddressOf(request.url);
+    Lane& lane = lanes_[address];
+    const bool isParting = isParting_ && !isWebBuild;
+    if (!lane.waiting.empty() || (lane.mainWay != 0 && !isParting)) {
+        lane.waiting.emplace_back(std::move(request), std::move(done));
+    } else if (isParting || lane.onPartingSender > 0) {
+        SendOnPartingSender(address, std::move(request), std::move(done));
     } else {
-        http::Send(*this, std::move(request), std::move(done));
+        SendOnMainWay(address, std::move(request), std::move(done));
     }
+}
+
+void ZunoCoreBase::SendOnMainWay(const std::string& address, http::Request request, http::Callback done) {
+    Lane& lane = lanes_[address];
+    const uint64_t serial = ++lastMainWay_;
+    lane.mainWay = serial;
+    lane.mainWayPatience = Time().RealTime() + std::min(request.timeoutSeconds, kLongestWait);
+    auto answered = [this, address, serial, done = std::move(done)](const http::Response& response) {
+        Lane& lane = lanes_[address];
+        if (lane.mainWay == serial) {
+            lane.mainWay = 0;
+            lane.mainWaySent = {};
+            Release(address);
+        }
+        done(response);
+    };
+    lane.mainWaySent = http::Send(*this, std::move(request), std::move(answered));
+}
+
+void ZunoCoreBase::SendOnPartingSender(const std::string& address, http::Request request, http::Callback done) {
+    Lane& lane = lanes_[address];
+    ++lane.onPartingSender;
+    http::Sent earlier;
+    auto patience = std::chrono::steady_clock::now();
+    if (lane.mainWay != 0) {
+        earlier = lane.mainWaySent;
+        patience += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(std::max(0.0, lane.mainWayPatience - Time().RealTime())));
+    }
+    auto answered = [this, address, done = std::move(done)](const http::Response& response) {
+        --lanes_[address].onPartingSender;
+        done(response);
+    };
+    partingSender_.Send(std::move(request), std::move(answered), std::move(earlier), patience);
+}
+
+void ZunoCoreBase::Release(const std::string& address) {
+    for (auto& [request, done] : std::exchange(lanes_[address].waiting, {})) {
+        Dispatch(std::move(request), std::move(done));
+    }
+}
+
+void ZunoCoreBase::StopWaitingForSilentServers() {
+    for (auto& [address, lane] : lanes_) {
+        if (lane.mainWay == 0 || lane.waiting.empty() || Time().RealTime() < lane.mainWayPatience) continue;
+        lane.mainWay = 0;
+        lane.mainWaySent = {};
+        Release(address);
+    }
+}
+
+void ZunoCoreBase::SendWaitingRequestsNow() {
+    for (auto& [address, lane] : lanes_) {
+        for (auto& [request, done] : std::exchange(lane.waiting, {})) {
+            SendOnPartingSender(address, std::move(request), std::move(done));
+        }
+    }
+}
+
+std::string ZunoCoreBase::AddressOf(const std::string& url) {
+    return url.substr(0, url.find('?'));
 }
 
 void ZunoCoreBase::HandleResponse(const Exchange& exchange, const http::Response& response) {

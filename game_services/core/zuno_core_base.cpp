@@ -22,11 +22,27 @@ struct CoreStatics {
     Signal<const std::string&, int64_t, const std::string&> apiError;
 };
 
-std::array<ZunoDuration*, 7> Trackers() {
+using Trackers = std::array<ZunoDuration*, 7>;
+
+Trackers TrackersToLoad() {
+    return {&ZunoTotalTimePlay::GetInstance(),    &ZunoTaskQuestDuration::GetInstance(),
+            &ZunoLevelDuration::GetInstance(),    &ZunoLevelMiniGameDuration::GetInstance(),
+            &ZunoSessionTime::GetInstance(),      &DurationWatcher::GetInstance(),
+            &SingleDurationWatcher::GetInstance()};
+}
+
+Trackers TrackersToPause() {
     return {&ZunoLevelDuration::GetInstance(),     &ZunoLevelMiniGameDuration::GetInstance(),
             &ZunoTaskQuestDuration::GetInstance(), &ZunoSessionTime::GetInstance(),
             &DurationWatcher::GetInstance(),       &SingleDurationWatcher::GetInstance(),
             &ZunoTotalTimePlay::GetInstance()};
+}
+
+Trackers TrackersToSave() {
+    return {&ZunoLevelDuration::GetInstance(),     &ZunoLevelMiniGameDuration::GetInstance(),
+            &ZunoTaskQuestDuration::GetInstance(), &ZunoSessionTime::GetInstance(),
+            &DurationWatcher::GetInstance(),       &ZunoTotalTimePlay::GetInstance(),
+            &SingleDurationWatcher::GetInstance()};
 }
 
 }  // namespace
@@ -65,10 +81,11 @@ void ZunoCoreBase::OnCreate() {
 }
 
 void ZunoCoreBase::OnStart() {
-    for (ZunoDuration* tracker : Trackers()) tracker->OnLoadGame();
+    for (ZunoDuration* tracker : TrackersToLoad()) tracker->OnLoadGame();
 }
 
 void ZunoCoreBase::OnUpdate() {
+    StopWaitingForSilentServers();
     timeSendScore_ += Time().Delta();
     const int reportEvery = Constants::Current().DelaySendTimePlay;
     if (reportEvery < 1) return;
@@ -85,7 +102,8 @@ Routine ZunoCoreBase::CountSeconds() {
 
 void ZunoCoreBase::OnApplicationPause(bool paused) {
     isParting_ = paused;
-    for (ZunoDuration* tracker : Trackers()) tracker->OnAppPause(paused);
+    if (paused && !isWebBuild) SendWaitingRequestsNow();
+    for (ZunoDuration* tracker : TrackersToPause()) tracker->OnAppPause(paused);
     if (!IsLoggedIn()) return;
     if (paused) {
         OnPause();
@@ -99,9 +117,10 @@ void ZunoCoreBase::OnApplicationPause(bool paused) {
 
 void ZunoCoreBase::OnApplicationQuit() {
     isParting_ = true;
-    for (ZunoDuration* tracker : Trackers()) tracker->OnAppQuit();
+    for (ZunoDuration* tracker : TrackersToSave()) tracker->OnAppQuit();
     ZunoAnalytics::SessionTimeLog(IsNewUser);
     SendOffScene();
+    SendWaitingRequestsNow();
     const auto deadline = std::chrono::steady_clock::now() + kPatienceAtQuit;
     partingSender_.Finish(deadline);
     batchSender_.Finish(deadline);

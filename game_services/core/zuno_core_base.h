@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -110,6 +112,8 @@ public:
 
     // What the servers learn about the app (profile_hooks.cpp).
 
+    /// Reports `next` as a scene that has come, as a load does.
+    void ActiveSceneChanged(const Node& current, const Node& next) const;
     static void SendActiveScene();
     static void SendOffScene();
     /// The attribution service takes a while to learn its id for this device, so `supplier` is asked several times.
@@ -167,13 +171,35 @@ private:
     void ProcessLoginInfo(const LoginResponse& loginResponse);
     Routine WatchForRelogin();
 
+    /// The requests to one address that are on their way, and those that wait for them.
+    struct Lane {
+        using Waiting = std::pair<http::Request, http::Callback>;
+        /// The one on the main way, which the waiting ones follow; 0 when there is none.
+        uint64_t mainWay = 0;
+        http::Sent mainWaySent;
+        /// When the others stop waiting for it, on the app's real time.
+        double mainWayPatience = 0;
+        int onPartingSender = 0;
+        std::deque<Waiting> waiting;
+    };
+
     void Send(Exchange exchange, Authen authen);
+    void Dispatch(http::Request request, http::Callback done);
+    void SendOnMainWay(const std::string& address, http::Request request, http::Callback done);
+    void SendOnPartingSender(const std::string& address, http::Request request, http::Callback done);
+    void Release(const std::string& address);
+    /// Lets the requests that have waited too long for an answer go.
+    void StopWaitingForSilentServers();
+    /// Hands every waiting request to the parting sender, which carries them on without frames.
+    void SendWaitingRequestsNow();
+    static std::string AddressOf(const std::string& url);
     void HandleResponse(const Exchange& exchange, const http::Response& response);
     void HandleErrorStatus(const Exchange& exchange, const http::Response& response);
     static void InvokeErrorCallback(const Exchange& exchange, int statusCode, const std::string& error);
     void AskForRelogin();
 
     void OnSceneLoaded(const std::string& sceneName) const;
+    void ReportScene(const std::string& sceneName, bool withLogLine) const;
     void InvokeGetAdjustId();
 
     RequestContentType requestContentType_ = RequestContentType::Json;
@@ -202,6 +228,8 @@ private:
     /// Takes the requests made on the way to the background, where no frames run to carry them.
     BackgroundSender partingSender_;
     bool isParting_ = false;
+    std::map<std::string, Lane> lanes_;
+    uint64_t lastMainWay_ = 0;
 };
 
 }  // namespace plume::zuno

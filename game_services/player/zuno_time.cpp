@@ -8,7 +8,8 @@ namespace plume::zuno {
 void ZunoTime::GetUTCTime(const Object& owner, Callback<DateTime> onSuccess, const Callback<std::string>& onFail) {
     const auto onText = [onSuccess = std::move(onSuccess), onFail](const std::string& text) {
         const std::optional<int64_t> ticks = ParseInt64(Trim(text));
-        if (!ticks) return Notify(onFail, "The time is not a number");
+        // An answer that is no count of ticks is not the server's time, and no failure of the request either.
+        if (!ticks) return;
         try {
             Notify(onSuccess, FromTicks(*ticks));
         } catch (const std::out_of_range& error) {

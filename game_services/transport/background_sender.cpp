@@ -1,5 +1,7 @@
 #include "game_services/transport/background_sender.h"
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -8,6 +10,12 @@
 #include "engine/core/app.h"
 
 namespace plume::zuno {
+namespace {
+
+/// How soon the thread notices that it is to stop while it waits for an earlier request.
+constexpr auto kWaitingSlice = std::chrono::milliseconds(20);
+
+}  // namespace
 
 class BackgroundSender::Worker final : public Object {
 public:
@@ -25,11 +33,12 @@ public:
         thread_.join();
     }
 
-    void Send(http::Request request, http::Callback done) {
+    void Send(http::Request request, http::Callback done, http::Sent earlier,
+              std::chrono::steady_clock::time_point patience) {
         callbacks_.push_back(std::move(done));
         {
             const std::scoped_lock lock(mutex_);
-            requests_.push_back(std::move(request));
+            requests_.push_back({std::move(request), std::move(earlier), patience});
         }
         changed_.notify_all();
     }
@@ -42,15 +51,29 @@ public:
     bool IsIdle() const { return callbacks_.empty(); }
 
 private:
+    struct Job {
+        http::Request request;
+        http::Sent earlier;
+        std::chrono::steady_clock::time_point patience;
+    };
+
+    void WaitForTheEarlier(const Job& job) const {
+        using Clock = std::chrono::steady_clock;
+        while (!job.earlier.WaitUntil(std::min(job.patience, Clock::now() + kWaitingSlice))) {
+            if (isStopping_ || Clock::now() >= job.patience) return;
+        }
+    }
+
     void Run() {
         std::unique_lock lock(mutex_);
         while (true) {
             changed_.wait(lock, [this] { return isStopping_ || !requests_.empty(); });
             if (isStopping_) return;
-            const http::Request request = std::move(requests_.front());
+            const Job job = std::move(requests_.front());
             requests_.pop_front();
             lock.unlock();
-            http::Response response = client_.Send(request);
+            WaitForTheEarlier(job);
+            http::Response response = client_.Send(job.request);
             lock.lock();
             responses_.push_back(std::move(response));
             changed_.notify_all();
@@ -76,9 +99,9 @@ private:
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<http::Request> requests_;
+    std::deque<Job> requests_;
     std::deque<http::Response> responses_;
-    bool isStopping_ = false;
+    std::atomic<bool> isStopping_ = false;
 
     std::thread thread_{[this] { Run(); }};
 };
@@ -86,9 +109,10 @@ private:
 BackgroundSender::BackgroundSender() = default;
 BackgroundSender::~BackgroundSender() = default;
 
-void BackgroundSender::Send(http::Request request, http::Callback done) {
+void BackgroundSender::Send(http::Request request, http::Callback done, http::Sent earlier,
+                            std::chrono::steady_clock::time_point patience) {
     if (!worker_) worker_ = std::make_unique<Worker>();
-    worker_->Send(std::move(request), std::move(done));
+    worker_->Send(std::move(request), std::move(done), std::move(earlier), patience);
 }
 
 void BackgroundSender::Finish(std::chrono::steady_clock::time_point deadline) {

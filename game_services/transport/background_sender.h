@@ -15,7 +15,10 @@ public:
     /// Abandons what is still on its way, within a few milliseconds and without calling anything back.
     ~BackgroundSender();
 
-    void Send(http::Request request, http::Callback done);
+    /// The thread first waits for `earlier`, until `patience` at the latest, so that this request reaches its server
+    /// after that one.
+    void Send(http::Request request, http::Callback done, http::Sent earlier = {},
+              std::chrono::steady_clock::time_point patience = {});
     /// Blocks until everything is answered, or until `deadline`.
     void Finish(std::chrono::steady_clock::time_point deadline);
     /// Every request has been answered, and its callback called.

@@ -29,9 +29,14 @@ void DrawGameController::SetupLevel() {
 void DrawGameController::CreateLevel(size_t index) {
     PathReader& figure = BuildFigure(node(), Figures().at(index));
     goCurrentLevel = figure.node();
-    figure.onEnded.Connect(*this, [this](bool isWin) {
+    figure.onEnded.Connect(*this, [this, lost = Ref<PathReader>(figure)](bool isWin) {
         SetupWinLose(isWin);
-        if (!isWin) After(RealSeconds(kRetrySeconds), [this] { OnClick_Replay(); });
+        if (isWin) return;
+        // Until then the lost figure can still be carried on from its marker, and even won: then it stays. Only the
+        // figure that was lost is rebuilt, once, however often it was lost.
+        After(RealSeconds(kRetrySeconds), [this, lost] {
+            if (lost && !lost->isWin && goCurrentLevel == &lost->node()) OnClick_Replay();
+        });
     });
 }
 

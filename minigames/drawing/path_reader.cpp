@@ -10,12 +10,8 @@ namespace plume {
 namespace {
 
 constexpr float kFingerRadius = 0.1f * kWorldUnit;
-/// A fast finger is followed in steps no longer than this, so that it cannot jump over a dot.
-constexpr float kLongestStep = 0.35f * kWorldUnit;
-/// Within this distance of the dot it left, the direction markers say which path the finger has taken.
-constexpr float kMarkerReach = 1.3f * kWorldUnit;
-/// Farther out, another path takes over only when it is this much nearer.
-constexpr float kLoyalty = 0.4f * kWorldUnit;
+/// Once a path is traced, a stroke carries on only from the dot that the marker pulses on.
+constexpr float kMarkerGrip = 0.3f * kWorldUnit;
 
 }  // namespace
 
@@ -26,45 +22,50 @@ void PathReader::OnCreate() {
 }
 
 void PathReader::OnFingerDown(const Finger& finger) {
-    if (finger_ || isOver_ || finger.startedOver || scenes::ActiveName() != "DrawScene") return;
+    if (finger_ || isWin || finger.startedOver || scenes::ActiveName() != "DrawScene") return;
     finger_ = finger.id;
-    lastPoint_ = finger.position;
-    canStartLine(finger.position);
+    if (MayStartAt(finger.position)) canStartLine(finger.position);
 }
 
 void PathReader::OnFingerMove(const Finger& finger) {
-    if (finger.id != finger_) return;
-    const Vec2 from = std::exchange(lastPoint_, finger.position);
-    const int steps = static_cast<int>(Distance(from, finger.position) / kLongestStep) + 1;
-    for (int step = 1; step <= steps && isLineStarted; ++step) {
-        const Vec2 point = Lerp(from, finger.position, static_cast<float>(step) / static_cast<float>(steps));
-        Follow(point);
-        EndSegmentAt(point);
-    }
+    if (finger.id != finger_ || !isLineStarted) return;
+    Follow(finger.position);
+    EndSegmentAt(finger.position);
 }
 
 void PathReader::OnFingerUp(const Finger& finger) {
     if (finger.id != finger_) return;
     finger_.reset();
     EndSegment();
-    if (!std::exchange(isOver_, true)) onEnded.Emit(false);
+    if (!isWin) onEnded.Emit(false);
+}
+
+// Only a new touch is held to the marker. A stroke that reaches a dot goes on from wherever it met the dot's circle,
+// which may lie farther from the centre than that.
+bool PathReader::MayStartAt(Vec2 point) const {
+    return !isStarted || Distance(point, marker->node().CanvasPosition()) <= kMarkerGrip;
 }
 
 void PathReader::canStartLine(Vec2 point) {
     const std::vector<Collider*> dots = OverlapCircle(point, kFingerRadius);
     if (dots.empty()) return;
+    targetColliders.clear();
     isLineStarted = true;
-    segmentStart_ = dots.front()->node().CanvasPosition();
     followed_ = 0;
     for (const Collider* dot : dots) {
         WaysUI* way = dot->node().GetInParents<WaysUI>();
         if (!way->isConnected) goPathTemp.emplace_back(way);
         way->childCount(*dot);
     }
+    offPath_.assign(goPathTemp.size(), 0);
 }
 
 void PathReader::Follow(Vec2 point) {
     if (goPathTemp.empty()) return;
+    for (size_t candidate = 0; candidate < goPathTemp.size(); ++candidate) {
+        const WaysUI& way = *goPathTemp[candidate];
+        offPath_[candidate] += Distance(way.node().ToLocal(point), way.listVecPoint[way.NearestPoint(point)]);
+    }
     goPathTemp[followed_]->ClearTrace();
     followed_ = ChoosePath(point);
     const WaysUI& way = *goPathTemp[followed_];
@@ -73,14 +74,13 @@ void PathReader::Follow(Vec2 point) {
     way.TraceTo(numberI, isFrom == 1);
 }
 
+// Each path that leaves the dot has a marker a little way along it; the finger follows the path whose marker is
+// nearest.
 size_t PathReader::ChoosePath(Vec2 point) const {
-    const bool isNearStart = Distance(point, segmentStart_) < kMarkerReach;
     const auto distanceTo = [&](size_t candidate) {
         const WaysUI& way = *goPathTemp[candidate];
         const Ref<Node>& marker = targetColliders[candidate] == way.dot1 ? way.goDistance2 : way.goDistance1;
-        if (isNearStart) return Distance(point, marker->CanvasPosition());
-        const float distance = Distance(way.node().ToLocal(point), way.listVecPoint[way.NearestPoint(point)]);
-        return candidate == followed_ ? distance - kLoyalty : distance;
+        return Distance(point, marker->CanvasPosition());
     };
     size_t nearest = 0;
     for (size_t candidate = 1; candidate < goPathTemp.size(); ++candidate) {
@@ -90,17 +90,20 @@ size_t PathReader::ChoosePath(Vec2 point) const {
 }
 
 void PathReader::EndSegmentAt(Vec2 point) {
-    // Two paths may end on the same dot; the one being followed is asked first.
-    for (size_t i = 0; i < targetColliders.size(); ++i) {
-        const size_t candidate = (followed_ + i) % targetColliders.size();
-        const Ref<Collider> dot = targetColliders[candidate];
-        if (!dot->Overlaps(point, kFingerRadius)) continue;
-        const Ref<WaysUI> way = goPathTemp[candidate];
-        EndSegment();
-        way->changeColor(*dot);
-        isStarted = true;
-        return canStartLine(point);
+    // Two paths may end on the same dot. Then the one that the finger kept closest to is the one it traced, although
+    // near their ends the other one's marker may be the nearer.
+    std::optional<size_t> reached;
+    for (size_t candidate = 0; candidate < targetColliders.size(); ++candidate) {
+        if (!targetColliders[candidate]->Overlaps(point, kFingerRadius)) continue;
+        if (!reached || offPath_[candidate] < offPath_[*reached]) reached = candidate;
     }
+    if (!reached) return;
+    const Ref<WaysUI> way = goPathTemp[*reached];
+    const Ref<Collider> dot = targetColliders[*reached];
+    EndSegment();
+    way->changeColor(*dot);
+    isStarted = true;
+    canStartLine(point);
 }
 
 void PathReader::EndSegment() {
@@ -114,9 +117,7 @@ void PathReader::OnPathTraced(Vec2 reachedDot) {
     marker->setEnableAtPosition(true, reachedDot);
     ui::PlaySound("sfx_connect");
     isWin = std::ranges::all_of(ways, [](const Ref<WaysUI>& way) { return way->isConnected; });
-    if (!isWin) return;
-    isOver_ = true;
-    onEnded.Emit(true);
+    if (isWin) onEnded.Emit(true);
 }
 
 }  // namespace plume

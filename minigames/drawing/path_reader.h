@@ -14,7 +14,7 @@ public:
     int lvl = 0;
     std::vector<Ref<WaysUI>> ways;
     Ref<DotAnimation> marker;
-    /// The attempt is over: won, or lost.
+    /// Won, or lost by lifting the finger. A lost figure still takes a stroke from its marker until it is rebuilt.
     Signal<bool> onEnded;
 
     /// The untraced paths that leave the dot the finger came from, and the far dot of each.
@@ -37,18 +37,20 @@ private:
     void OnFingerMove(const Finger& finger);
     void OnFingerUp(const Finger& finger);
 
+    /// Before the first traced path anywhere, afterwards only at the marker.
+    bool MayStartAt(Vec2 point) const;
     void canStartLine(Vec2 point);
     void Follow(Vec2 point);
     size_t ChoosePath(Vec2 point) const;
     void EndSegmentAt(Vec2 point);
     void EndSegment();
 
+    /// The one finger that draws; others are ignored while it is down.
     std::optional<int> finger_;
-    Vec2 lastPoint_;
-    Vec2 segmentStart_;
     /// An index into `goPathTemp`.
     size_t followed_ = 0;
-    bool isOver_ = false;
+    /// For each of `goPathTemp`, how far the finger has strayed from it in this segment, summed over its moves.
+    std::vector<float> offPath_;
 };
 
 }  // namespace plume

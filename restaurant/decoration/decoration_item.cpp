@@ -233,8 +233,8 @@ void DecorationItem::SetFocus(bool focused) {
 // Pressing and holding.
 
 void DecorationItem::OnSelect(Vec2 canvasPoint) {
-    // What has not been renovated yet has no skins to choose from.
-    if (skin == 0 || FindByType<DecorationSkinPanel>() != nullptr) return;
+    // Any look will do, the shabby one too: the chooser shows what the piece can become.
+    if (FindByType<DecorationSkinPanel>() != nullptr) return;
     if (holding_.IsRunning() || Time().GameTime() - timeStamp <= holdTrigger) return;
     timeStamp = Time().GameTime();
     holding_ = StartRoutine(Hold(canvasPoint));

@@ -32,7 +32,7 @@ bool HasNextLevel() {
 }
 
 bool CanRequestLevelUp() {
-    return Data().AreAllOrdersDone() && HasNextLevel() && !SceneController::Instance().isLoading;
+    return MainMenuState::IsLevelFinished() && HasNextLevel() && !SceneController::Instance().isLoading;
 }
 
 /// Levels and milestones pay in items only.
@@ -128,15 +128,15 @@ void PanelLevelController::ShowLevelView() const {
         txtLevelName->SetText(Localized(fmt::format("name_level_{}", level)));
         imgLevelIcon->SetSprite(row->IconID);
     }
-    const bool isDone = Data().AreAllOrdersDone();
-    if (row == nullptr || (!HasNextLevel() && (isDone || row->TaskRequire.empty()))) {
+    const bool isDone = MainMenuState::IsLevelFinished();
+    if (row == nullptr || (!HasNextLevel() && isDone)) {
         GoAllDone->SetActive(true);
         return;
     }
 
     const auto done = std::ranges::count_if(row->TaskRequire, [](const auto& id) { return Data().IsDoneTask(id); });
     GoProgress->SetActive(true);
-    imgProgressBar->fillAmount = Data().GetTaskLevelProgress();
+    imgProgressBar->fillAmount = isDone ? 1 : Data().GetTaskLevelProgress();
     txtEXP->SetText(fmt::format("{}/{}", done, row->TaskRequire.size()));
     ShowRewards(row->Rewards);
 

@@ -3,7 +3,6 @@
 #include "engine/animation/tween.h"
 #include "engine/core/screen.h"
 #include "foundation/data/key_value.h"
-#include "foundation/ui/ads/video_button_layout.h"
 #include "foundation/ui/items/display_item.h"
 #include "foundation/ui/rewards/reward_panel_layout.h"
 #include "restaurant/level/panel_level_controller.h"
@@ -54,11 +53,11 @@ void AddPlayButton(Node& parent, Panel& panel, float x) {
         .OnClick(panel, &Panel::OnBtnPlayMergeClick);
 }
 
-void AddTwiceButton(Node& parent, Panel& panel, std::string name, std::string placement, void (Panel::*operation)()) {
-    const VideoButton video =
-        AddVideoButton(parent, std::move(name), std::move(placement), Localized("txt_rewards_twice"), kButtonSize);
-    video.offer.At(-kButtonX, kButtonsY);
-    video.watch.OnClick(panel, operation);
+/// Always offered: the panel asks the ad policy neither for the quota nor for a ready video.
+void AddTwiceButton(Node& parent, Panel& panel, std::string name, void (Panel::*operation)()) {
+    ui::AddButton(parent, std::move(name), {ui::Hue::Blue, Localized("txt_rewards_twice"), "ui_video", kButtonSize})
+        .At(-kButtonX, kButtonsY)
+        .OnClick(panel, operation);
 }
 
 void AddLevelButtons(Node& body, Panel& panel) {
@@ -76,7 +75,7 @@ void AddLevelButtons(Node& body, Panel& panel) {
     };
     panel.GOLevelUpNoAds = addGroup("Plain", 0);
     panel.GoLevelUp = addGroup("WithVideo", kButtonX);
-    AddTwiceButton(*panel.GoLevelUp, panel, "OnBtnLevelUpx2Click", "LevelUpx2", &Panel::OnBtnLevelUpx2Click);
+    AddTwiceButton(*panel.GoLevelUp, panel, "OnBtnLevelUpx2Click", &Panel::OnBtnLevelUpx2Click);
 }
 
 void AddAllDone(Node& body, Panel& panel) {
@@ -97,7 +96,7 @@ void AddMilestoneView(const ui::Popup& popup, Panel& panel) {
     Node& view = popup.body->AddChild("Milestone").SetActive(false);
     panel.GoMileStone = view;
     ui::AddLabel(view, Localized("txt_milestone_reached"), ui::kNote.Size(38), {780, 110}).At(0, kProgressY + 10);
-    AddTwiceButton(view, panel, "OnBtnClaimMilestoneX2Click", "MilestoneX2", &Panel::OnBtnClaimMilestoneX2Click);
+    AddTwiceButton(view, panel, "OnBtnClaimMilestoneX2Click", &Panel::OnBtnClaimMilestoneX2Click);
     ui::AddButton(view, "OnBtnClaimMilestoneClick", {.text = Localized("txt_claim"), .size = kButtonSize})
         .At(kButtonX, kButtonsY)
         .OnClick(panel, &Panel::OnBtnClaimMilestoneClick);

@@ -1,5 +1,6 @@
+#include <algorithm>
+
 #include "bridges/firebase_service_controller.h"
-#include "bridges/zuno_controller.h"
 #include "engine/animation/tween.h"
 #include "engine/platform/preferences.h"
 #include "foundation/data/data_controller.h"
@@ -45,17 +46,23 @@ void OfferChoiceOfSkins(int furnitureId) {
 
 }  // namespace
 
+bool MainMenuState::IsLevelFinished() {
+    const PlayerLevelData* level = Data().GetPlayerLevelData(Data().Level());
+    return level != nullptr &&
+           std::ranges::none_of(level->TaskRequire, [](const auto& id) { return !Data().IsDoneTask(id); });
+}
+
 Routine MainMenuState::CheckFinishAllTask(std::function<void(bool)> done) {
     const int level = Data().Level();
-    const bool isDue = Data().AreAllOrdersDone() && Data().GetPlayerLevelData(level + 1) != nullptr;
+    const bool isDue = IsLevelFinished() && Data().GetPlayerLevelData(level + 1) != nullptr;
     if (isDue) LevelUp(*Data().GetPlayerLevelData(level));
     co_await RealSeconds(kPauseSeconds);
     done(isDue);
 }
 
 void MainMenuState::LevelUp(const PlayerLevelData& finished) {
+    // This also reports the won level to the game services, once: a second report would come with no time on it.
     Firebase().LogWinLevel();
-    GameServices().LevelLog(finished.Level, ZunoController::LevelStatus::win);
 
     // Nothing waits or saves until the skin is applied, so the disk holds the whole level-up or none of it.
     const int level = finished.Level + 1;

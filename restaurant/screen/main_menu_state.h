@@ -28,6 +28,8 @@ public:
 
     // The level-up.
 
+    /// No order of the level is left undone; so a level that asks for no order is finished at once.
+    static bool IsLevelFinished();
     /// Raises the level if all its orders are done, and tells `done` whether it did. It outlasts this state, so start
     /// it on the state machine.
     Routine CheckFinishAllTask(std::function<void(bool)> done);

@@ -3,7 +3,6 @@
 #include "bridges/firebase_service_controller.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/messaging/message_manager.h"
-#include "foundation/ui/ads/rewarded_video.h"
 #include "foundation/ui/offers.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
 #include "foundation/ui/tutorial_starter.h"
@@ -68,7 +67,7 @@ void BuyEnergyController::ClickWatchAd() {
         Firebase().LogLevelBuyEnergy();
         if (offer) offer->CloseSatisfied();
     };
-    ShowRewardedVideo({.placement = adsName, .onReward = pay});
+    ShowVideoThenPay(adsName, pay);
 }
 
 void BuyEnergyController::CloseSatisfied() {

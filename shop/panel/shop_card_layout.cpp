@@ -1,5 +1,6 @@
 #include "shop/panel/shop_card_layout.h"
 
+#include "bridges/ads_controller.h"
 #include "foundation/ui/items/display_item.h"
 #include "widgets/kit.h"
 
@@ -38,6 +39,9 @@ ui::Built<ui::GlossyButton> AddCardButton(Node& card, std::string name, ui::Hue 
 VideoButton AddShopVideoButton(Node& card, const std::string& placement, Vec2 size) {
     const VideoButton video = AddVideoButton(card, "ClickWatchAd", placement, Localized("txt_watch"), size);
     video.offer->report = RewardedButton::Report::AsShop;
+    // The shop counts its cooldowns down a second ahead of the policy, to 00:00:00 just as the wait ends.
+    Label& waitTime = *std::exchange(video.offer->waitTime, nullptr);
+    ui::MakeCountdown(waitTime, [placement] { return std::max(0, Ads().GetAdsCooldownSecond(placement) - 1); });
     return video;
 }
 

@@ -46,10 +46,18 @@ void ShopPanelController::OnStart() {
     SetUpDailySupplies();
     Bus().AddSubcriber(LarkMessageType::OnDataChange, *this);
     UpdateTextResource();
-    const DateTime midnight = DateTime::Now().Date().AddDays(1);
-    ui::MakeCountdown(*txtDailyCountdown, [midnight] { return midnight - DateTime::Now(); });
+    StartRoutine(MidnightCountdown());
     CheckPigNotification();
     StartRoutine(StarterPackCountdown());
+}
+
+Routine ShopPanelController::MidnightCountdown() const {
+    const DateTime midnight = DateTime::Now().Date().AddDays(1);
+    for (double left = midnight - DateTime::Now(); left > 0; left = midnight - DateTime::Now()) {
+        txtDailyCountdown->SetText(ui::ClockText(left));
+        txtDailyCountdown2->SetText(txtDailyCountdown->GetText());
+        co_await RealSeconds(1);
+    }
 }
 
 Routine ShopPanelController::StarterPackCountdown() const {

@@ -45,7 +45,9 @@ public:
     Ref<Label> rubyText;
     Ref<Label> coinText;
     Ref<Label> energyText;
+    /// Two copies of the time left until midnight: on the daily supplies, and on the free gems, which midnight renews.
     Ref<Label> txtDailyCountdown;
+    Ref<Label> txtDailyCountdown2;
 
     std::string focusRegion;
     /// Whether closing may lead on to the relax corner.
@@ -63,6 +65,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    /// Ends at midnight, leaving its last text in place.
+    Routine MidnightCountdown() const;
     /// Brings back at midnight a daily pack strip that had nothing left to show.
     Routine StarterPackCountdown() const;
     void ClosePanel();

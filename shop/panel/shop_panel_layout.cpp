@@ -109,6 +109,8 @@ void AddGemSection(ShopPanelController& shop) {
     shop.gemScroll = AddSection(shop, ShopPanelController::kGems, kGemsShop);
     Node& list = shop.gemScroll->Content();
     GemCoinShopElement::Build(list, {"Ad_Gem", "Gem", 2, 6}, "txt_shop_free_gems", "shop_gems_1");
+    shop.txtDailyCountdown2 =
+        ui::AddChip(*list.Find("Ad_Gem"), "", {210, 50}, "ui_clock").Named("DailyCountdown2").At(-344, -70)->label;
     RemoveAdsBannerController::Build(list, kShelfWidth);
     Node& shelf = AddShelf(list);
     for (int size = 1; size <= kGemPacks; ++size)

@@ -1,8 +1,8 @@
 #include "shop/relax_corner/relax_corner_controller.h"
 
-#include "foundation/ui/ads/rewarded_video.h"
 #include "shop/offers/offer_rules.h"
 #include "shop/relax_corner/relax_ladder.h"
+#include "shop/supplies/purchase.h"
 #include "widgets/indicators.h"
 
 namespace plume {
@@ -67,7 +67,7 @@ void RelaxCornerController::ClickWatchAd() {
         if (corner) corner->Init();
     };
     // The ladder counts the video itself, once it has read which step is being paid.
-    ShowRewardedVideo({.placement = relax_ladder::kAdsName, .onReward = pay, .isCounted = false});
+    ShowVideoThenPay(relax_ladder::kAdsName, pay, false);
 }
 
 void RelaxCornerController::BTN_BuyAllClick() {

@@ -4,7 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "foundation/data/tool_helper.h"
 #include "foundation/messaging/message_manager.h"
-#include "foundation/ui/ads/rewarded_video.h"
+#include "shop/supplies/purchase.h"
 
 namespace plume {
 
@@ -26,7 +26,7 @@ void RemoveAdsPanel::OnClickWatchAds() {
         if (panel) panel->OnClickClose();
         Ads().HideBannerAds();
     };
-    ShowRewardedVideo({.placement = adsName, .onReward = suspendAds, .isCounted = false});
+    ShowVideoThenPay(adsName, suspendAds, false, NextFrame());
 }
 
 void RemoveAdsNoti::OnContinueShowAds() {

@@ -1,6 +1,5 @@
 #include "shop/starter/starter_pack_icon.h"
 
-#include "engine/data/date_time.h"
 #include "engine/platform/preferences.h"
 #include "foundation/messaging/message_manager.h"
 #include "foundation/ui/hub/ui_controller.h"
@@ -9,13 +8,25 @@
 #include "widgets/indicators.h"
 
 namespace plume {
+namespace {
+
+/// A step of the countdowns, which show the time left, then, after each second of game time, one second less, and
+/// so stand still while the game does. False, and `shown` is hidden, once the time is out.
+bool ShowTimeLeft(double& secondsLeft, bool isFirstStep, Label& text, Node& shown) {
+    if (!isFirstStep) secondsLeft -= 1;
+    if (secondsLeft <= 0) {
+        shown.SetActive(false);
+        return false;
+    }
+    text.SetText(ui::ClockText(secondsLeft));
+    return true;
+}
+
+}  // namespace
 
 void StarterPackIcon::OnCreate() {
     Bus().AddSubcriber(LarkMessageType::OnDataChange, *this);
     if (auto* bar = TopBarController::TryInstance()) bar->goStarterPackIcon = node();
-    ui::MakeCountdown(*coundownText, [this] { return offer::SecondsUntil(endsAt_); }).onElapsed.Connect(*this, [this] {
-        coundownText->node().SetActive(false);
-    });
 }
 
 void StarterPackIcon::OnEnable() {
@@ -25,10 +36,16 @@ void StarterPackIcon::OnEnable() {
         return;
     }
     if (!isInMergePlay) starter_offer::StampFirstShowing();
-    const double lifeTime = starter_offer::SecondsLeft();
-    endsAt_ = DateTime::Now().Stamp() + lifeTime;
-    coundownText->node().SetActive(lifeTime > 0);
+    packLifeTime = starter_offer::SecondsLeft();
+    coundownText->node().SetActive(true);
     ShowActivePack();
+    StartRoutine(CountDown());
+}
+
+Routine StarterPackIcon::CountDown() {
+    // The label is all the countdown has, so it is the label that goes when the time is out.
+    for (bool isFirst = true; ShowTimeLeft(packLifeTime, isFirst, *coundownText, coundownText->node()); isFirst = false)
+        co_await Seconds(1);
 }
 
 bool StarterPackIcon::OnClick(Action callbackWhenClose) const {
@@ -48,16 +65,18 @@ void StarterPackIcon::CheckOpenPanelStater() const {
 }
 
 double StarterPackIcon::GetLifeTime() const {
-    return isInMergePlay || !IsRunning() ? starter_offer::SecondsLeft() : offer::SecondsUntil(endsAt_);
+    return isInMergePlay || !IsRunning() ? starter_offer::SecondsLeft() : packLifeTime;
 }
 
 void PackCountDown::OnCreate() {
     const StarterPackIcon* icon = StarterPackIcon::Find();
-    const double packLifeTime = icon != nullptr ? icon->GetLifeTime() : 0;
-    const double endsAt = DateTime::Now().Stamp() + packLifeTime;
-    countDownRoot->SetActive(packLifeTime > 0);
-    auto& countdown = ui::MakeCountdown(*coundownText, [endsAt] { return offer::SecondsUntil(endsAt); });
-    countdown.onElapsed.Connect(*this, [this] { countDownRoot->SetActive(false); });
+    packLifeTime = icon != nullptr ? icon->GetLifeTime() : 0;
+    StartRoutine(CountDown());
+}
+
+Routine PackCountDown::CountDown() {
+    for (bool isFirst = true; ShowTimeLeft(packLifeTime, isFirst, *coundownText, *countDownRoot); isFirst = false)
+        co_await Seconds(1);
 }
 
 }  // namespace plume

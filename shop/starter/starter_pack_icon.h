@@ -37,6 +37,8 @@ public:
     void CheckOpenPanelStater() const;
     /// Seconds left on the countdown.
     double GetLifeTime() const;
+    /// Seconds left on the running countdown, which steps down with each second of game time.
+    double packLifeTime = 0;
 
     /// Shows the icon exactly while the offer runs.
     void Refresh() const { node().SetActive(IsStarterPackActive()); }
@@ -46,8 +48,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void ShowActivePack() const;
-
-    double endsAt_ = 0;
+    Routine CountDown();
 };
 
 /// The countdown in the starter pop-up, which goes when the time has run out.
@@ -55,9 +56,11 @@ class PackCountDown : public Component {
 public:
     Ref<Label> coundownText;
     Ref<Node> countDownRoot;
+    double packLifeTime = 0;
 
 private:
     void OnCreate() override;
+    Routine CountDown();
 };
 
 /// The pop-up that sells the active starter pack.

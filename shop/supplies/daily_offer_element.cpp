@@ -66,14 +66,17 @@ void DailyOfferElement::OnClickCoinBtn(int cost) const {
 }
 
 void DailyOfferElement::ClickWatchAd() const {
-    ShowRewardedVideo({.placement = adsName, .onReward = [offer = adsName, item = itemId] { Claim(offer, item); }});
+    ShowVideoThenPay(adsName, [offer = adsName, item = itemId] { Claim(offer, item); });
 }
 
 void DailyOfferElement::OnBtnGemClick() const {
     if (Data().Gem() < kGemPrice) return;
     Spend(Currency::Gem, kGemPrice, "daily_offer");
-    Ads().OnWatchAdsCompleted(adsName);
-    Claim(adsName, itemId);
+    // Paid as a video would be, and counted as one.
+    PayAfterAMoment([offer = adsName, item = itemId] {
+        Ads().OnWatchAdsCompleted(offer);
+        Claim(offer, item);
+    });
 }
 
 void DailyOfferElement::OnClickInfoBtn() const {

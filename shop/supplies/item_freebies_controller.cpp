@@ -69,7 +69,7 @@ void ItemFreebiesElement::ClickWatchAd() {
         ShowReward(place, row);
         if (cell) cell->SetUpData();
     };
-    ShowRewardedVideo({.placement = adsName, .onReward = pay});
+    ShowVideoThenPay(adsName, pay);
 }
 
 void ItemFreebiesElement::ShowReward(int slot, const ShopItemConfig& row) {
@@ -134,7 +134,7 @@ void ItemFreebiesController::ClickWatchAd() {
         DiscardSaleList();
         prefs::Save();
     };
-    ShowRewardedVideo({.placement = adsName, .onReward = pay});
+    ShowVideoThenPay(adsName, pay);
 }
 
 void ItemFreebiesController::RefreshItemList() {

@@ -3,6 +3,7 @@
 #include "bridges/ads_controller.h"
 #include "engine/platform/preferences.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/ui/ads/rewarded_video.h"
 #include "foundation/ui/offers.h"
 #include "foundation/ui/rewards/reward_panel_controller.h"
 #include "shop/panel/shop_panel_controller.h"
@@ -26,6 +27,20 @@ void CompletePurchase(const KeyValue& goods) {
 void DeliverItem(const std::string& itemId, bool refreshesQueue) {
     Data().AddItemInQueue(MakeItem(itemId), refreshesQueue);
     CompletePurchase({itemId, "1"});
+}
+
+bool ShowVideoThenPay(const std::string& placement, Action pay, bool isCounted, Wait delay) {
+    auto onReward = [placement, pay = std::move(pay), isCounted, delay] {
+        Ads().After(delay, [placement, pay, isCounted] {
+            if (isCounted) Ads().OnWatchAdsCompleted(placement);
+            pay();
+        });
+    };
+    return ShowRewardedVideo({.placement = placement, .onReward = std::move(onReward), .isCounted = false});
+}
+
+void PayAfterAMoment(Action pay) {
+    Ads().After(Seconds(kSecondsBeforePay), std::move(pay));
 }
 
 Text StockText(int left) {

@@ -104,7 +104,7 @@ void GemCoinShopElement::ClickWatchAd() {
         cell->video->Refresh();
         cell->SetUpData();
     };
-    ShowRewardedVideo({.placement = reward.adsName, .onReward = pay});
+    ShowVideoThenPay(reward.adsName, pay);
 }
 
 void ItemToSellElement::SetUpData(int stt) {
@@ -118,7 +118,7 @@ void ItemToSellElement::SetUpData(int stt) {
 void ItemToSellElement::OnBtnGemClick() const {
     if (!CheckFunds(Currency::Gem, price)) return;
     Data().AddGem(-price);
-    DeliverItem(itemId, true);
+    PayAfterAMoment([item = itemId] { DeliverItem(item, true); });
 }
 
 void ItemToSellElement::OnClickInfoBtn() const {

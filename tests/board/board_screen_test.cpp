@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "board/grid/inventory_holder.h"
 #include "board/screen/game_play_controller.h"
 #include "board/screen/game_play_state.h"
@@ -5,8 +7,10 @@
 #include "engine/data/lists.h"
 #include "engine/platform/preferences.h"
 #include "foundation/data/pref_keys.h"
+#include "foundation/messaging/message_manager.h"
 #include "foundation/time/global_timer.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
+#include "restaurant/orders/new_task_ui_controller.h"
 #include "tests/support/game/board_test.h"
 
 namespace plume {
@@ -76,6 +80,22 @@ TEST_F(BoardScreenTest, TheCookingLessonFindsItsThingsFirstInTheQueueAndRoomForT
     EXPECT_EQ(Queue(), "8_8_4 7_1_1 6_1_1 3_1_1 5_1_1 ");
 }
 
+TEST_F(BoardScreenTest, TheCookingLessonsEggIsSecondInTheQueueEvenWithoutTheStove) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"6_1_1", "2_1_1", "7_1_1"}, "6_1_1 7_1_1 2_1_1 "},
+        {{"7_1_1"}, "7_1_1 "},
+        {{"6_1_1", "8_8_4", "8_8_4"}, "8_8_4 6_1_1 8_8_4 "},
+    };
+    for (const auto& [queued, expected] : cases) {
+        PlayBoard(7, {{"0_0", "5_1_1"}}, [&queued](GameData& data) {
+            std::erase(data.Tutorials, "CookingTutorial");
+            data.ListItemInQueue.clear();
+            for (const std::string& id : queued) data.ListItemInQueue.push_back(MakeItem(id));
+        });
+        EXPECT_EQ(Queue(), expected);
+    }
+}
+
 TEST_F(BoardScreenTest, AVisitStartsTheFirstTutorialThatIsDue) {
     struct Case {
         int level;
@@ -127,6 +147,33 @@ TEST_F(BoardScreenTest, NewItemsAndAStuckBoardStartTheirTutorialsOnce) {
     EXPECT_FALSE(board.BtnInventory->Get<InventoryHolder>()->CanClick);
 }
 
+TEST_F(BoardScreenTest, TheHamperAndTheTakeawayBoxStartTheirTutorialsOnTheirFirstPlacement) {
+    PlayBoard(12, {{"0_0", "6_1_1"}}, [](GameData& data) {
+        std::erase(data.Tutorials, "23_6_1");
+        std::erase(data.Tutorials, "27_4_1");
+    });
+    // Whether the id was already recorded when its tutorial was created: the hamper's is, the box's only after.
+    std::vector<std::pair<std::string, bool>> started;
+    for (const std::string id : {"23_6_1", "27_4_1"}) {
+        Template::Register("Tutorials/" + id, [&started, id](Node& parent) -> Node& {
+            started.emplace_back(id, Data().IsDoneTutorial(id));
+            return parent.AddChild("Lesson");
+        });
+    }
+    // Each comes out of the reward queue twice.
+    for (const auto& [cell, id] :
+         {std::pair("8_1", "23_6_1"), {"8_2", "23_6_1"}, {"8_3", "27_4_1"}, {"8_4", "27_4_1"}}) {
+        SpawnAt(cell, id);
+        Bus().Send(LarkMessageType::OnItemSpawned, std::string(id), NONE);
+    }
+    using Started = std::pair<std::string, bool>;
+    EXPECT_THAT(started, testing::ElementsAre(Started("23_6_1", true), Started("27_4_1", false)));
+    EXPECT_TRUE(Data().IsDoneTutorial("27_4_1"));
+    // Neither is a dish, so the grill's and the pot's dishes are still unknown.
+    EXPECT_EQ(Data().GetCurrentUnlockItemLevel(23), 0);
+    EXPECT_EQ(Data().GetCurrentUnlockItemLevel(27), 0);
+}
+
 TEST_F(BoardScreenTest, TheHandPointsAtTheMakerOfWhatIsMissingUntilATouch) {
     for (const auto& [level, maker] : {std::pair(2, "1_1"), std::pair(4, "6_5")}) {
         // At level 4 the fridge's orders are met, and the farm's are not.
@@ -136,6 +183,21 @@ TEST_F(BoardScreenTest, TheHandPointsAtTheMakerOfWhatIsMissingUntilATouch) {
         Tap("8_0");
         EXPECT_FALSE(Sees("HintHand"));
     }
+}
+
+TEST_F(BoardScreenTest, AFinishedLevelIsHintedAtItsFixedPlaceOverTheFinishAllButton) {
+    // Every order of the level has been served.
+    PlayBoard(4, {{"6_5", "4_2_4"}}, [](GameData& data) {
+        data.DoneTasks.insert(data.DoneTasks.end(), data.CurrentTasks.begin(), data.CurrentTasks.end());
+        data.CurrentTasks.clear();
+    });
+    const NewTaskUIController& strip = *GamePlayController::Instance().NewTaskUIController;
+    ASSERT_TRUE(strip.BtnFinishAll->IsActive());
+    ASSERT_TRUE(WaitUntil([this] { return Sees("HintHand"); }, 8));
+    const Vec2 hand = Find("HintHand")->CanvasPosition();
+    const float top = GamePlayState::Instance().node().CanvasRect().max.y;
+    EXPECT_LT(Distance(hand, Vec2{-374, top - 960 + 666}), 1);
+    EXPECT_LT(Distance(hand, strip.BtnFinishAll->CanvasPosition()), 100) << "it still points at the button";
 }
 
 TEST_F(BoardScreenTest, AServableOrderIsCountedAndTheHomeButtonLeavesOnce) {
@@ -180,6 +242,23 @@ TEST_F(BoardScreenTest, TheShopButtonShowsOnlyOnceTheShopOpens) {
         if (level < TopBarController::kShopLevel) continue;
         Tap("OpenShop");
         EXPECT_TRUE(Sees("ShopPanelController"));
+    }
+}
+
+TEST_F(BoardScreenTest, TheTaskButtonCoversNoOtherAndOpensTheTaskPanel) {
+    for (const int level : {3, 8}) {
+        PlayBoard(level, {{"4_3", "1_2_4"}}, [](GameData& data) { data.ListItemInQueue = {MakeItem("1_1_1")}; });
+        Wait(0.5);
+        const Rect tasks = Find("OnClickTaskBtn")->CanvasRect();
+        for (const Seen& seen : See()) {
+            if (!seen.tappable || seen.node->name == "OnClickTaskBtn" || seen.node->IsInside(*Find("OnClickTaskBtn")))
+                continue;
+            EXPECT_FALSE(tasks.Overlaps(seen.node->CanvasRect())) << seen.node->name << " at level " << level;
+        }
+        Shoot(fmt::format("board_buttons_{}", level));
+        Tap("OnClickTaskBtn");
+        Wait(0.5);
+        EXPECT_TRUE(Sees("TaskPanelController")) << level;
     }
 }
 

@@ -221,9 +221,12 @@ TEST_F(DragTest, MagicReplacesItsTargetAndSpendsACharge) {
     PlayQuietBoard(9, {{"4_1", "214_9_1"}, {"4_3", "6_1_3"}, {"0_0", "6_1_1"}},
                    [](GameData&) { ItemAt("4_1")->CurrentItemCanMagic = 2; });
     Hold({"4_1", "4_3"});
-    EXPECT_EQ(ViewAt("4_3").node().alpha, 1);
-    EXPECT_LT(ViewAt("0_0").node().alpha, 1);
+    EXPECT_EQ(ViewAt("4_3").GetDimmableImage().alpha, 1);
+    // Only the picture of what does not fit is dimmed; its marks and its cell stay clear.
+    EXPECT_LT(ViewAt("0_0").GetDimmableImage().alpha, 1);
+    EXPECT_EQ(ViewAt("0_0").node().alpha, 1);
     LetGo();
+    EXPECT_EQ(ViewAt("0_0").GetDimmableImage().alpha, 1);
     Wait(1);
     Away(5);
     Tap("BTN_OnClickConfirm");

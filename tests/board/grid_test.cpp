@@ -111,5 +111,60 @@ TEST_F(GridTest, ThePairWigglesWhenIdleAndRestsAfterATouch) {
     EXPECT_EQ(ViewAt("4_4").Icon->node().position, Vec2{});
 }
 
+/// The live copy of the merge glow under an item, if it shows.
+const Node* MergeGlowOf(const ItemController& item) {
+    std::vector<const Node*> todo{&item.Effects().node()};
+    while (!todo.empty()) {
+        const Node* node = todo.back();
+        todo.pop_back();
+        if (node->name.starts_with("effCanMerge") && node->IsActive()) return node;
+        for (const Node* child : node->Children()) todo.push_back(child);
+    }
+    return nullptr;
+}
+
+TEST_F(GridTest, AHalfSizeGlowLeavesTheSameGlowWholeForItsNextUse) {
+    PlayBoard(5, {{"4_2", "6_1_1"}});
+    const ItemController& item = ViewAt("4_2");
+    item.Effects().SetActiveItemEff(ITEM_EFFECT::effCanMerge, true);
+    const Node* glow = MergeGlowOf(item);
+    ASSERT_NE(glow, nullptr);
+    const float rays = glow->Children().at(0)->scale.x;
+    item.Effects().SetActiveItemEff(ITEM_EFFECT::effCanMerge, false);
+    item.Effects().SetActiveItemEff(ITEM_EFFECT::effCanMerge, true, true);
+    ASSERT_EQ(MergeGlowOf(item), glow) << "the pool gives the same copy back";
+    // Halving the glow halves what is in it; halving its parts as well would leave them a quarter.
+    EXPECT_FLOAT_EQ(glow->scale.x * glow->Children().at(0)->scale.x, rays / 2);
+    item.Effects().SetActiveItemEff(ITEM_EFFECT::effCanMerge, false);
+    item.Effects().SetActiveItemEff(ITEM_EFFECT::effCanMerge, true);
+    EXPECT_FLOAT_EQ(glow->scale.x * glow->Children().at(0)->scale.x, rays);
+}
+
+TEST_F(GridTest, AStaleHintIsStoppedAtTheEndOfEveryTickEvenInMidDrag) {
+    PlayBoard(5, {{"4_2", "6_1_1"}, {"0_0", "2_1_1"}});
+    GamePlayController& board = GamePlayController::Instance();
+    ASSERT_TRUE(board.AddItemDoCanMergeAnimation(ViewAt("0_0")));
+    Hold({"4_2", "4_3"});
+    board.OnTick();
+    EXPECT_TRUE(board.AddItemDoCanMergeAnimation(ViewAt("0_0"))) << "it was taken off the list";
+    LetGo();
+}
+
+TEST_F(GridTest, APausedWiggleResumesWhereItStopped) {
+    PlayBoard(5, {{"4_2", "6_1_1"}, {"4_4", "6_1_1"}});
+    const auto leans = [] { return ViewAt("4_2").Icon->node().position.x > 5; };
+    const auto rests = [] { return ViewAt("4_2").Icon->node().position.x < 1; };
+    for (int wiggle = 0; wiggle < 2; ++wiggle) {
+        ASSERT_TRUE(WaitUntil(leans, 6));
+        ASSERT_TRUE(WaitUntil(rests, 1.5));
+    }
+    // Into the long rest after every second wiggle, which the touch interrupts.
+    Wait(0.5);
+    Tap("0_0");
+    Wait(3.1);
+    EXPECT_FALSE(WaitUntil(leans, 2)) << "the rest goes on";
+    EXPECT_TRUE(WaitUntil(leans, 2));
+}
+
 }  // namespace
 }  // namespace plume

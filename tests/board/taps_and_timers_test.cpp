@@ -3,6 +3,7 @@
 #include "board/screen/game_play_controller.h"
 #include "engine/graphics/image.h"
 #include "engine/platform/preferences.h"
+#include "engine/text/label.h"
 #include "foundation/data/pref_keys.h"
 #include "foundation/time/global_timer.h"
 #include "tests/support/game/board_test.h"
@@ -153,6 +154,14 @@ TEST_F(TapTest, OneChestUnlocksAtATimeAndThenDropsForFree) {
     EXPECT_EQ(IdAt("4_3"), "");
     EXPECT_EQ(ItemCount(), 7);
     EXPECT_EQ(Data().Energy(), 100);
+}
+
+TEST_F(TapTest, ACobwebbedChestOrMagicItemStillShowsWhatItHolds) {
+    PlayBoard(9, {{"4_3", "107_6_1", COBWEBBED}, {"0_0", "212_9_1", COBWEBBED}},
+              [](GameData&) { ItemAt("0_0")->CurrentItemCanMagic = 2; });
+    EXPECT_TRUE(ViewAt("4_3").Effects().CanOpenChest->IsActive());
+    EXPECT_TRUE(ViewAt("0_0").Effects().CountItemType9->IsActive());
+    EXPECT_EQ(ViewAt("0_0").Effects().txtCountItemType9->GetText(), "2");
 }
 
 TEST_F(TapTest, ABubbleBurstsAfter59SecondsUnlessItsVideoPlays) {

@@ -77,12 +77,28 @@ TEST_F(AdPolicy, AVideoCoolsDownAndItsQuotaHoldsAcrossLaunchesUntilTheDayEnds) {
     EXPECT_EQ(Events("ads_viewed").at(2), R"({"source_ads_viewed":"A","level_name":1})");
 }
 
-TEST_F(AdPolicy, APlacementIsCountedExactlyWhenTheClassListsIt) {
+TEST_F(AdPolicy, APlacementTheClassDoesNotListIsCountedAgainstOneVideoAHalfHourApart) {
+    EXPECT_TRUE(Ads().CanShowAds("B"));
     Ads().OnWatchAdsCompleted("B");
+    Restart(1);
+    EXPECT_FALSE(Ads().CanShowAdsWithQuota("B"));
+    EXPECT_TRUE(Ads().HasCooldown("B"));
+    EXPECT_EQ(Ads().GetAdsCooldownSecond("B"), 1800 - 1);
+    MoveClock(DateTime::kSecondsPerDay);
     EXPECT_TRUE(Ads().CanShowAds("B"));
     Data().SetLevel(7);
     Ads().OnWatchAdsCompleted("B");
-    EXPECT_FALSE(Ads().CanShowAdsWithQuota("B"));
+    EXPECT_FALSE(Ads().CanShowAdsWithQuota("B")) << "listed by class 1, with a quota of 1";
+}
+
+TEST_F(AdPolicy, AskingAboutTheCooldownNeverGivesBackTheDaysQuota) {
+    MoveClock(-8.5 * 3600);  // to half past midnight
+    Ads().OnWatchAdsCompleted("A");
+    Ads().OnWatchAdsCompleted("A");
+    MoveClock(19 * 3600);
+    EXPECT_FALSE(Ads().HasCooldown("A"));
+    EXPECT_FALSE(Ads().CanShowAdsWithQuota("A"));
+    EXPECT_EQ(Ads().GetAdsDataByName("A").adsCount, 2);
 }
 
 TEST_F(AdPolicy, TheFileHasItsFixedFormatAndADamagedOneStartsAfresh) {
@@ -144,6 +160,10 @@ TEST_F(AdPolicy, VideosGoToTheFirstReadyNetworkAndTheBannerToTheFirst) {
     EXPECT_FALSE(bannerAt(8));
     Ads().activeBanner = true;
     EXPECT_FALSE(bannerAt(7));
+    EXPECT_TRUE(bannerAt(8));
+    prefs::SetFloat(pref_key::kRemoveAdsTimeStamp, static_cast<float>(Time().LocalNow()));
+    EXPECT_FALSE(bannerAt(8)) << "a video has bought time without it";
+    prefs::SetFloat(pref_key::kRemoveAdsTimeStamp, 0);
     EXPECT_TRUE(bannerAt(8));
     prefs::SetFloat(pref_key::kTotalSpent, 1);
     EXPECT_FALSE(bannerAt(8));

@@ -2,8 +2,11 @@
 
 #include "bridges/api_controller.h"
 #include "bridges/zuno_controller.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/scenes/scene_controller.h"
 #include "game_services/core/zuno_core.h"
 #include "tests/support/game/game_test.h"
+#include "tests/support/game/restaurant_test.h"
 #include "tests/support/game_server.h"
 
 namespace plume {
@@ -61,6 +64,26 @@ TEST_F(ZunoControllerTest, WithNoAddressNothingIsSentAndTheLogStaysQuiet) {
     EXPECT_FALSE(http::IsBusy() || zuno::ZunoCore::Instance().IsSendingInBackground());
     Wait(120);
     EXPECT_EQ(Logged("").size(), lines);
+}
+
+using LevelRecords = RestaurantTest;
+
+TEST_F(LevelRecords, ALevelUpIsOneWonLevelWithTheTimeSpentOnIt) {
+    PlayRestaurant(4);
+    GameServices().LevelLog(4, ZunoController::LevelStatus::start);
+    Wait(3);
+    FinishOrders(Data().GetGameData());
+    Data().ReSetListGameCurrentTasks();
+    SceneController::Instance().LoadScene("Decoration", true, true);
+    ASSERT_TRUE(WaitUntil([] { return Data().Level() == 5; }));
+    std::vector<std::string> won;
+    for (const zuno::EventItem& record : zuno::ZunoCore::Instance().Events().Waiting(zuno::EventType::SendBatch)) {
+        const auto& values = record.parameters;
+        if (record.eventName == "level_log" && values.at(3).value == "win") {
+            won.push_back(values.at(2).value + " after " + values.at(4).value);
+        }
+    }
+    EXPECT_THAT(won, ElementsAre(testing::MatchesRegex("4 after [3-9]")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/net/http.h"
 
+#include <chrono>
 #include <optional>
 #include <thread>
 
@@ -54,6 +55,29 @@ TEST_F(Http, AnOwnerThatIsGoneHearsNothing) {
     }
     EXPECT_TRUE(WaitUntil([] { return !http::IsBusy(); }, 60));
     Frames();
+}
+
+TEST_F(Http, AnotherThreadCanWaitForARequestAndCarryItToItsAnswerWithoutFrames) {
+    using std::chrono::steady_clock;
+    server.On("/quick", {"here"});
+    server.On("/silent", Answer::Nothing());
+    std::optional<http::Response> answer;
+    const http::Sent quick = http::Send(Scene(), {.url = server.Address() + "/quick"},
+                                        [&answer](const http::Response& response) { answer = response; });
+    const http::Sent silent = http::Send(Scene(), {.url = server.Address() + "/silent"});
+    bool isAnswered = false;
+    bool isSilenceCutShort = false;
+    std::thread waiter([&] {
+        isAnswered = quick.WaitUntil(steady_clock::now() + std::chrono::seconds(10));
+        isSilenceCutShort = !silent.WaitUntil(steady_clock::now() + std::chrono::milliseconds(50));
+    });
+    waiter.join();
+    EXPECT_TRUE(isAnswered);
+    EXPECT_TRUE(isSilenceCutShort);
+    EXPECT_FALSE(answer);
+    GetApp().Step(0);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body, "here");
 }
 
 TEST_F(Http, AThreadWaitingOnASilentServerCanBeCancelled) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/platform/assets.h"
 #include "engine/platform/files.h"
@@ -40,6 +43,48 @@ TEST_F(Preferences, ADamagedFileIsSetAsideAndNotOverwritten) {
     EXPECT_EQ(files::Read(path + ".damaged"), "{\"count\": 3, \"na");
 }
 
+TEST_F(Preferences, AFileThatIsThereButCannotBeReadStopsTheAppAndIsLeftAsItIs) {
+    const std::string path = files::InData(prefs::kFileName);
+    Quit();
+    for (const auto& makeUnreadable : std::vector<std::function<void()>>{
+             [&path] { std::filesystem::create_directory(path); },
+             [&path] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         }) {
+        files::Remove(path);
+        makeUnreadable();
+        EXPECT_THROW(
+            {
+                try {
+                    Launch();
+                } catch (const std::runtime_error& error) {
+                    EXPECT_THAT(error.what(), HasSubstr("cannot read " + path));
+                    throw;
+                }
+            },
+            std::runtime_error);
+        Kill();
+        EXPECT_TRUE(files::WhyUnreadable(path)) << "it was replaced";
+        EXPECT_FALSE(files::Exists(path + ".damaged"));
+    }
+}
+
+using PlayerFiles = EngineTest;
+
+TEST_F(PlayerFiles, OnlyRegularFilesAreReadOrAppendedTo) {
+    const std::string pipe = files::InData("events.jsonl");
+    const std::string folder = files::InData("ads_data.dat");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder);
+    for (const std::string& path : {pipe, folder}) {
+        EXPECT_EQ(files::Read(path), std::nullopt) << path;
+        EXPECT_FALSE(files::Append(path, "{}\n")) << path;
+        EXPECT_TRUE(files::WhyUnreadable(path)) << path;
+    }
+    EXPECT_TRUE(files::Append(files::InData("other.jsonl"), "{}\n"));
+    EXPECT_EQ(files::Read(files::InData("other.jsonl")), "{}\n");
+    EXPECT_EQ(files::WhyUnreadable(files::InData("none")), std::nullopt);
+}
+
 struct Outcome {
     int status;
     std::string output;
@@ -61,6 +106,13 @@ TEST(Programs, RefuseBadInputWithOneLine) {
         {"./plume-vaskel --settings $DATA/none.json", "cannot read the settings file"},
         {"echo '[' >$DATA/s.json; ./plume-vaskel --settings $DATA/s.json --data-dir $DATA", "not a JSON object"},
         {"./plume-vaskel --data-dir /dev/null/saves", "cannot write to the data folder"},
+        {"mkfifo $DATA/preferences.json; timeout 60 ./plume-vaskel --data-dir $DATA", "cannot read"},
+        {"mkfifo $DATA/data.dat; SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+         "timeout 60 ./plume-vaskel --data-dir $DATA",
+         "cannot read the save"},
+        {"echo '{\"saveKey\": 5}' >$DATA/s.json; SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
+         "ASAN_OPTIONS=detect_leaks=0 timeout 60 ./plume-vaskel --settings $DATA/s.json --data-dir $DATA",
+         "the setting saveKey"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$DATA ./plume-vaskel --data-dir $DATA",
          "no display"},
         {"./plume-drive --size 540", "a size is written like"},

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/core/clock.h"
 #include "engine/platform/preferences.h"
 #include "game_services/analytics/zuno_analytics.h"
@@ -16,6 +19,30 @@ protected:
     static void LogRecords(int count) {
         for (int i = 0; i < count; ++i) Analytics::LogEvent("step", {{"n", i}});
     }
+
+    Lines SceneReports() const {
+        Lines scenes;
+        for (const Received& request : server.Requests(kUserSet)) scenes.push_back(request.body);
+        return scenes;
+    }
+
+    /// As in the background, where no frames run.
+    static bool WithoutFrames(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    /// Frames that take that long in all, without waiting for the network.
+    void Pass(double seconds) {
+        for (double passed = 0; passed < seconds; passed += kStep) GetApp().Step(kStep);
+    }
+
+    static constexpr const char* kUserSet = "/api/user/set";
+    static constexpr double kStep = 0.25;
 };
 
 TEST_F(ZunoAnalyticsTest, ABatchIsTheseBytes) {
@@ -174,6 +201,80 @@ TEST_F(ZunoAnalyticsTest, APauseSendsEverythingWithoutAFrameAndQuittingReportsTh
     Settle();
     EXPECT_THAT(server.Last("/api/analytic/log/session").target, HasSubstr("=2&isFirstSessionTime=False"));
     EXPECT_EQ(server.Last("/api/user/set").body, R"({"scene":""})");
+}
+
+TEST_F(ZunoAnalyticsTest, AfterAShortPauseTheSceneComesBackAfterItWasCleared) {
+    LogIn();
+    Wait(2);
+    Settle();
+    // The session report holds up the line of requests that the pause made.
+    server.Force("/api/analytic/log/session", Answer::Nothing(), 1);
+    GetApp().SetPaused(true);
+    GetApp().SetPaused(false);
+    Wait(1);
+    server.Heal();
+    Settle();
+    Scene().name = "Board";
+    Core().SendActiveScene();
+    Core().SendActiveScene();
+    Settle();
+    EXPECT_THAT(SceneReports(),
+                ElementsAre(R"({"scene":""})", R"({"scene":"Empty"})", R"({"scene":"Board"})", R"({"scene":"Board"})"));
+}
+
+TEST_F(ZunoAnalyticsTest, AQuickPauseClearsTheSceneBehindTheResumesUnansweredReportWithoutAFrame) {
+    LogIn();
+    GetApp().SetPaused(true);
+    Settle();
+    server.Force(kUserSet, Answer::Nothing(), 1);
+    GetApp().SetPaused(false);
+    Await([&] { return server.Count(kUserSet) == 2; });
+    GetApp().SetPaused(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(server.Count(kUserSet), 2);
+    server.Heal();
+    EXPECT_TRUE(WithoutFrames([&] { return server.Count(kUserSet) == 3; }));
+    EXPECT_THAT(SceneReports(), ElementsAre(R"({"scene":""})", R"({"scene":"Empty"})", R"({"scene":""})"));
+}
+
+TEST_F(ZunoAnalyticsTest, QuittingClearsTheSceneOnlyAfterTheEarlierReportsWereAnswered) {
+    LogIn();
+    server.Force(kUserSet, Answer::Nothing(), 1);
+    Core().SendActiveScene();
+    Await([&] { return server.Count(kUserSet) == 1; });
+    Scene().name = "Board";
+    Core().SendActiveScene();
+    size_t arrivedBeforeTheAnswer = 0;
+    std::thread answer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        arrivedBeforeTheAnswer = server.Count(kUserSet);
+        server.Heal();
+    });
+    Quit();
+    answer.join();
+    EXPECT_EQ(arrivedBeforeTheAnswer, 1);
+    EXPECT_THAT(SceneReports(), ElementsAre(R"({"scene":"Empty"})", R"({"scene":"Board"})", R"({"scene":""})"));
+}
+
+TEST_F(ZunoAnalyticsTest, WithoutATimeOutASilentServerHoldsTheNextRequestsToItForHalfAMinuteOnly) {
+    Core().requestTimeOut = 0;
+    LogIn();
+    server.Force(kUserSet, Answer::Nothing(), 2);
+    Core().SendActiveScene();
+    Core().SendActiveScene();
+    Await([&] { return server.Count(kUserSet) == 1; });
+    Pass(29);
+    EXPECT_EQ(server.Count(kUserSet), 1);
+    Pass(1.5);
+    Await([&] { return server.Count(kUserSet) == 2; });
+
+    // The second gets no answer either, and the app goes to the background shortly before its half minute is up.
+    Pass(29);
+    GetApp().SetPaused(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(server.Count(kUserSet), 2);
+    EXPECT_TRUE(WithoutFrames([&] { return server.Count(kUserSet) == 3; }));
+    EXPECT_THAT(SceneReports(), ElementsAre(R"({"scene":"Empty"})", R"({"scene":"Empty"})", R"({"scene":""})"));
 }
 
 TEST_F(ZunoAnalyticsTest, QuittingDoesNotWaitForASilentServer) {

@@ -261,5 +261,18 @@ TEST_F(ZunoCoreTest, TheAttributionIdIsAskedForUntilThereIsOne) {
     EXPECT_EQ(server.Last("/api/user/set").body, R"({"zunoid":"abc"})");
 }
 
+TEST_F(ZunoCoreTest, AChangeOfSceneIsReportedAsALoadIsButWithoutALogLine) {
+    LogIn();
+    Core().logRuntime = true;
+    const Node& next = Scene().AddChild("Board");
+    Core().ActiveSceneChanged(Scene(), next);
+    Settle();
+    EXPECT_EQ(server.Last("/api/user/set").body, R"({"scene":"Board"})");
+    EXPECT_THAT(
+        Batches(),
+        ElementsAre(ElementsAre("counter_log counterType=scene_active group= subGroup= userType= mainLevel= Board=1")));
+    EXPECT_THAT(Logged("scene loaded "), IsEmpty());
+}
+
 }  // namespace
 }  // namespace plume::zuno

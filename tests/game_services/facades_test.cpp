@@ -50,7 +50,7 @@ TEST_F(ZunoFacadesTest, GiftCodes) {
 TEST_F(ZunoFacadesTest, TimeUpdatesAndTheProfile) {
     Check("GET /api/time/utctime", [&] { ZunoTime::GetUTCTime(owner, Note("time"), Note("no")); },
           {{"639087300000000000", "time 2026-03-10T09:00:00"},
-           {"noon", "no "},
+           {"noon", ""},
            {"-5", "no "},
            {"9000000000000000000", "no "}});
     Check(R"(POST /api/app/getUpdate {"appId":")" + Core().appId +

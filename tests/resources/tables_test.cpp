@@ -69,7 +69,10 @@ TEST_F(Tables, EveryItemResolves) {
             ExpectItem(recipe.ResultId);
         }
         const KeyValueMaxLevel* chain = Data().GetInfoMaxLevel(item.ItemTypeID);
-        EXPECT_TRUE(chain != nullptr && Contains(Listed(chain->Value), item.ID)) << "not in Info_Max_Level";
+        // A chest or a treat may carry a chain's number without being one of its levels.
+        const bool standsAlone = item.ItemType == item_kind::kChest || item.ItemType == item_kind::kConsumable;
+        EXPECT_TRUE(chain != nullptr && (standsAlone || Contains(Listed(chain->Value), item.ID)))
+            << "not in Info_Max_Level";
     }
     for (const KeyValueMaxLevel& chain : Data().ListInfoMaxLevel()) {
         SCOPED_TRACE("Info_Max_Level " + chain.Key);
@@ -316,6 +319,23 @@ TEST_F(Tables, ANewMakerArrivesEveryThreeOrFourLevels) {
         previous = level;
     }
     EXPECT_LE(lastLevel - previous, kMostLevelsBetween) << "no maker after level " << previous;
+}
+
+TEST_F(Tables, EveryItemThatATutorialExplainsIsMetByLevelFifteen) {
+    constexpr int kLatestLevel = 15;
+    std::set<std::string> met;
+    const auto receive = [&met](const std::vector<KeyValue>& rewards) {
+        for (const KeyValue& reward : rewards) met.insert(reward.Key);
+    };
+    for (const PlayerLevelData& level : Data().PlayerLevelDatas()) {
+        if (level.Level >= kLatestLevel) break;
+        for (const std::string& id : level.TaskRequire) receive(Data().GetGameTaskData(id)->Rewards);
+        receive(level.Rewards);
+    }
+    for (const std::string id : {"23_6_1", "27_4_1", "107_6_1"}) {
+        ExpectItem(id);
+        EXPECT_TRUE(met.contains(id)) << "no order or level pays " << id << " before level " << kLatestLevel;
+    }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include "bridges/ads_controller.h"
 #include "engine/data/lists.h"
+#include "shop/panel/shop_panel_controller.h"
 #include "shop/supplies/item_freebies_controller.h"
 #include "shop/supplies/sale_list.h"
 #include "tests/shop/shop_test.h"
+#include "widgets/indicators.h"
 
 namespace plume {
 namespace {
@@ -117,15 +119,22 @@ TEST_F(ShopPanelTest, AVideoPaysAfterTheShopIsGoneAndItsCellRestsUntilMidnight) 
     Away(15 * kHour - 120);
     Visit(kGemsShop);
     const int offered = prefs::GetInt("Ad_Gemreward_value");
-    EXPECT_EQ(TextOf("Ad_Gem"), fmt::format("Free gems +{} Watch 5 Left", offered));
+    EXPECT_EQ(TextOf("Ad_Gem"), fmt::format("Free gems +{} Watch 5 Left {}", offered, TextOf("DailyCountdown2")));
+    EXPECT_EQ(TextOf("DailyCountdown2"), FindByType<ShopPanelController>()->txtDailyCountdown->GetText());
+    EXPECT_EQ(TextOf("DailyCountdown2").substr(0, 6), "00:01:") << "until midnight";
     Tap("ClickWatchAd");
-    Find("ShopPanelController")->Destroy();
     WatchVideo(*this);
-    EXPECT_EQ(Data().Gem(), offered);
+    Find("ShopPanelController")->Destroy();
+    Wait(0.1);
+    EXPECT_EQ(std::pair(Data().Gem(), Ads().GetAdsDataByName("Ad_Gem").adsCount), std::pair(0, 0))
+        << "a video pays a moment after it was earned";
+    Wait(0.1);
+    EXPECT_EQ(std::pair(Data().Gem(), Ads().GetAdsDataByName("Ad_Gem").adsCount), std::pair(offered, 1));
     Wait(1);
     Collect();
 
     Visit(kGemsShop);
+    EXPECT_EQ(TextOf("VideoCooldown"), ui::ClockText(Ads().GetAdsCooldownSecond("Ad_Gem") - 1));
     EXPECT_EQ(TextOf("VideoCooldown").substr(0, 6), "00:09:");
     prefs::SetInt("Ad_Gemreward_value", 77);
     Wait(120);

@@ -71,6 +71,15 @@ TEST_F(DialogTest, CharactersSpeakListenAndLeave) {
     EXPECT_FALSE(Sees("NPC2"));
 }
 
+TEST_F(DialogTest, AnUnknownPictureStandsInForTheSpeakerOnly) {
+    using namespace npc_status;
+    Send(kConversation, "", kSpeaks, portrait::kGrandma, kListens, portrait::kBuilder);
+    EXPECT_EQ(pair->NPCImage1_off->SpriteName(), portrait::kGrandma);
+    Send(kConversation, "", kSpeaks, "no_such_picture", kListens, portrait::kBuilder);
+    EXPECT_EQ(pair->NPCImage1->SpriteName(), portrait::kChef);
+    EXPECT_EQ(pair->NPCImage1_off->SpriteName(), portrait::kGrandma) << "the dimmed twin keeps its picture";
+}
+
 TEST_F(DialogTest, AStepPausesTheGameUntilItsTapAndAdvancesOnce) {
     auto& machine = scenes::Active().AddChild("Steps").Add<StateMachine>();
     auto& first = machine.AddState("First").Add<GreetingTutorialState>();

@@ -61,14 +61,6 @@ void ClaimFromList(Driver& driver) {
     driver.Wait(1.2);
 }
 
-/// The tables have no such item, so a row of theirs is given that id.
-void RenameItem(std::string& table, const std::string& from, const std::string& to) {
-    const std::string field = R"("ID": ")";
-    const size_t row = table.rfind('{', table.find(field + from + '"'));
-    std::string copy = table.substr(row, table.find('\n', row) - row);
-    table.insert(row, copy.replace(copy.find(from), from.size(), to));
-}
-
 std::vector<Lesson> Lessons() {
     const auto chestUnlocks = [](Driver&) { return ItemAt("4_3")->UnlockStart == IngameItemData::kUnlocking; };
     return {
@@ -82,7 +74,7 @@ std::vector<Lesson> Lessons() {
          [](Driver&) { return !Data().GetGameData().CurrentUnlockChest.empty(); }},
         {"27_4_1", "Merge", 9, [](GameData& data) { data.ListItemInQueue = {MakeItem("27_4_1")}; },
          [](Driver& driver) { driver.Tap("ItemInQueueController"); }, "tut_treat",
-         [](Driver&) { return Data().CountItem("27_4_1") == 0; }},
+         [](Driver&) { return Data().CountItem("27_4_1") == 0 && Data().Energy() == 101; }},
         {"tutorialDoubBubble", "Merge", 4, &OnlyAFridge, Spawning("209_4_1", ITEM_STATUS::DOUBLE_BUBBLE),
          "tut_bubble_done", [](Driver&) { return ItemAt("4_3")->ITEM_STATUS == ITEM_STATUS::NONE; }},
         {"tutorialRecharge", "Merge", 4, &OnlyAFridge,
@@ -139,13 +131,7 @@ class LessonShots : public TutorialTest, public testing::WithParamInterface<Less
 
 TEST_P(LessonShots, IsPlayedToItsEnd) {
     const Lesson& lesson = GetParam();
-    const bool needsRow = lesson.id == "23_6_1" || lesson.id == "27_4_1";
-    shootsSteps = !needsRow;
-    if (needsRow) {
-        std::string items = assets::Read("resources/tables/Item_Data.json").value();
-        RenameItem(items, lesson.id == "23_6_1" ? "107_6_1" : "204_4_2", lesson.id);
-        PlantRemoteValue("Item_Data", items);
-    }
+    shootsSteps = true;
     PlayWithDue(lesson.scene, lesson.level, {lesson.id}, lesson.plant);
     lesson.start(*this);
     Wait(0.2);
@@ -158,9 +144,6 @@ TEST_P(LessonShots, IsPlayedToItsEnd) {
     EXPECT_TRUE(lesson.hasWorked(*this));
     EXPECT_TRUE(Data().IsDoneTutorial(lesson.id));
     ExpectScreenReleased();
-    if (needsRow) {
-        EXPECT_THAT(TakeDefects(), testing::Each(testing::StartsWith("missing")));
-    }
 }
 
 TEST_F(TutorialTest, TheButtonsThatNoScriptUsesYetWork) {

@@ -14,6 +14,10 @@
 #include "tests/support/game/board.h"
 #include "tests/support/game/tutorials.h"
 #include "tests/tutorials/tutorial_test.h"
+#include "tutorials/catalogue.h"
+#include "tutorials/dialog/portraits.h"
+#include "tutorials/scripts/script.h"
+#include "tutorials/steps/item_markers.h"
 #include "tutorials/tutorial.h"
 
 namespace plume {
@@ -128,6 +132,40 @@ TEST_F(NoTrapTest, LeavingTheSceneInAPausedStepLetsTimeRunAgain) {
     WaitForScene();
     ExpectScreenReleased();
     EXPECT_FALSE(Data().IsDoneTutorial("tutorialDoubBubble"));
+}
+
+void PointAtNothing(Script& script) {
+    using portrait::kChef;
+    // Nothing on the board is a "5_1_1", bubble or not.
+    script.Show(kChef, "tut_bubble_done").With<TapHereTutorial>("5_1_1");
+    script.Ask(kChef, "tut_treat").With<CoinTapHereTutorial>("5_1_1").Calls(&CoinTapHereTutorial::OnClickOnItem);
+    script.Say(kChef, "tut_coin");
+}
+
+void PointAtNoBubble(Script& script) {
+    using portrait::kChef;
+    script.Show(kChef, "tut_bubble_select").With<BreakDoubleBubbleTutorial>("5_1_1");
+    script.Say(kChef, "tut_coin");
+}
+
+TEST_F(NoTrapTest, APointerThatFindsNoItemHidesAndTheLessonGoesOn) {
+    struct Case {
+        const char* id;
+        void (*write)(Script&);
+        std::vector<std::string> steps;
+    };
+    // A line whose only way on was the pointer gives way to the next at once.
+    for (const Case& lesson : {Case{"PointsAtNothing", &PointAtNothing, {"tut_bubble_done", "tut_coin"}},
+                               Case{"PointsAtNoBubble", &PointAtNoBubble, {}}}) {
+        PlayWithDue("Merge", 4, {lesson.id}, [](GameData& data) { SetBoard(data, {{"0_0", "1_2_4"}}); });
+        RegisterTutorial(lesson.id, lesson.write);
+        stepsMet.clear();
+        StartTutorialOnce(lesson.id);
+        FollowToEnd();
+        EXPECT_EQ(stepsMet, lesson.steps) << lesson.id;
+        ExpectScreenReleased();
+        Kill();
+    }
 }
 
 TEST_F(NoTrapTest, TwoBubblesAreExplainedOnce) {

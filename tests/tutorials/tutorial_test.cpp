@@ -65,6 +65,7 @@ void TutorialTest::LookAtStep(const std::string& step) {
     const Rect dialog = tutorial.dialog->CanvasRect();
     EXPECT_TRUE(IsOnScreen(dialog)) << step;
     for (const TargetFrame* frame : tutorial.steps->CurrentState()->GetAllInChildren<TargetFrame>()) {
+        if (!frame->target) continue;
         const Rect target = frame->target()->CanvasRect();
         EXPECT_LT(Distance(frame->node().CanvasPosition(), target.Centre()), 1) << step;
         EXPECT_TRUE(IsOnScreen(target)) << step;

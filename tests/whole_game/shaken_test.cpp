@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <random>
 #include <set>
 #include <thread>
@@ -327,7 +329,7 @@ TEST_F(Shaken, AProcessKilledWhileItSavesLeavesAWholeSave) {
     Launch();
     for (const std::string& path : {Data().dataPath, Data().dataPathBackUp}) {
         EXPECT_EQ(save_file::Decode(files::Read(path).value(), Data().KEY).Level, 9) << path;
-        EXPECT_FALSE(files::Read(path + std::string(save_file::kRejectedSuffix)));
+        EXPECT_THAT(save_file::SetAsideFiles(path), testing::IsEmpty());
     }
     EXPECT_GT(save_file::Decode(last, Data().KEY).SaveTime, lastPause) << "the last save is not the board's";
     EXPECT_EQ(Data().Level(), 9);
@@ -368,6 +370,85 @@ TEST_F(Shaken, DamagedFilesAreSurvived) {
         campaigns.ShowInterstitial({}, "");
         campaigns.ShowVideoAds({}, {}, "");
     });
+}
+
+/// What the data folder holds, read past the game's own reader; a file of another kind shows only its name.
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string content;
+        if (entry.is_regular_file() && access(entry.path().c_str(), R_OK) == 0) {
+            content = files::Read(entry.path()).value_or("?");
+        }
+        found[entry.path().filename()] = content;
+    }
+    return found;
+}
+
+TEST_F(Shaken, FilesOfOtherKindsInTheDataFolderAreSurvived) {
+    PlantLevel(9);
+    Launch();
+    WaitForScene();
+    Wait(5);
+    Quit();
+    const std::string folder = std::filesystem::path(DataFile(save_file::kName)).parent_path();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    for (const auto& name : {save_file::kName, save_file::kBackUpName, prefs::kFileName}) {
+        names.push_back(std::string(name) + ".tmp");
+    }
+    std::shuffle(names.begin(), names.end(), std::mt19937(SeedFromEnvironment()));
+    names.resize(1 + Below(3));
+
+    // Such a file cannot be the player's: the game must stop at once and leave it to be looked into.
+    const std::set<std::string> needed{std::string(save_file::kName), std::string(save_file::kBackUpName),
+                                       std::string(prefs::kFileName)};
+    bool mustStop = false;
+    std::set<std::string> notOurs;
+    for (const std::string& name : names) {
+        const std::string path = DataFile(name);
+        const bool wasThere = files::Exists(path);
+        const int kind = Below(wasThere ? 3 : 2);
+        SCOPED_TRACE(fmt::format("{} made of kind {}", name, kind));
+        if (kind < 2) files::Remove(path);
+        if (kind == 0) {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        } else if (kind == 1) {
+            ASSERT_TRUE(std::filesystem::create_directory(path));
+        }
+        // Whoever runs as root reads any file, so there the open is made to fail instead.
+        if (kind == 2 && geteuid() == 0) notOurs.insert(path);
+        if (kind == 2 && geteuid() != 0) {
+            ASSERT_EQ(chmod(path.c_str(), 0), 0);
+        }
+        mustStop = mustStop || needed.contains(name);
+    }
+    files::InjectFaults([notOurs](files::Step step, const std::string& path) {
+        return step == files::Step::Read && notOurs.contains(path);
+    });
+    const auto before = FolderContents(folder);
+    if (mustStop) {
+        try {
+            Launch();
+            ADD_FAILURE() << "it started with " << Join(names, ", ");
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("cannot read"));
+        }
+        Kill();
+        EXPECT_EQ(FolderContents(folder), before);
+    } else {
+        PlayOnDamagedInput();
+        const double launched = options.now.value();
+        Launch();
+        EXPECT_GE(Data().Level(), 9) << Join(names, ", ");
+        // Saving goes on, whatever has taken the name of a temporary file.
+        const auto backUp = files::Read(Data().dataPathBackUp);
+        ASSERT_TRUE(backUp);
+        EXPECT_GE(save_file::Decode(*backUp, Data().KEY).SaveTime, launched);
+        Quit();
+    }
+    files::InjectFaults({});
 }
 
 TEST_F(Shaken, DamagedTablesAreSurvived) {

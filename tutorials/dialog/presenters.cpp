@@ -117,7 +117,8 @@ void ConversationDialogController::ShowLine(const Message& message, bool /*wasSh
 
 void ConversationDialogController::SetImage(Image& image, Image& twin, std::string_view name) const {
     image.SetSprite(PictureFor(name));
-    twin.SetSprite(PictureFor(name));
+    // The stand-in picture is the speaker's alone; the dimmed twin keeps what it showed.
+    if (Contains(sprNPC, name)) twin.SetSprite(name);
 }
 
 }  // namespace plume

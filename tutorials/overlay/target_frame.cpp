@@ -50,7 +50,14 @@ void TargetFrame::Follow(Node& followed) {
     target = [kept = Ref(followed)] { return kept.Get(); };
 }
 
+void TargetFrame::Hide() {
+    isHidden_ = true;
+    target = {};
+    pieces->SetActive(false);
+}
+
 void TargetFrame::OnLateUpdate() {
+    if (isHidden_) return;
     const Node* found = target ? target() : nullptr;
     if (found != nullptr) ScrollIntoView(*found);
     const bool isFound = IsInView(found);

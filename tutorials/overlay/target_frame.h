@@ -34,6 +34,9 @@ public:
     Ref<TutorialTapArea> iteractBtn;
 
     void Follow(Node& followed);
+    /// Nothing to point at: the pieces stay off, and the step goes on without them.
+    void Hide();
+    bool IsHidden() const { return isHidden_; }
     bool IsOnTarget() const { return pieces->IsActiveInScene(); }
     /// The part of the canvas that the frame and a hand on it take.
     Rect Reach() const;
@@ -45,6 +48,7 @@ private:
     /// 1 on the axes along which the hand trails off as it is drawn, -1 where the screen's edge turns it round.
     Vec2 handSide_{1, 1};
     float missingFor_ = 0;
+    bool isHidden_ = false;
 };
 
 }  // namespace plume

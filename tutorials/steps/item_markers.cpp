@@ -67,12 +67,20 @@ Routine ItemPointer::PointAtItem() {
     if (!it && view != nullptr) it = view->GetIngameItemData();
     co_await Seconds(kLandingSeconds);
     MuteHint(true);
+    TargetFrame& frame = FocusFrameOf(*this);
+    // A step that points at one of the item's buttons keeps that target.
+    Target& target = frame.target;
     if (!it) {
-        Tutorial::Of(*this).End();
+        // A bubble's lesson has nothing to teach without one; the others go on with their words.
+        if (status_ == ITEM_STATUS::DOUBLE_BUBBLE) {
+            Tutorial::Of(*this).End();
+        } else if (!target) {
+            frame.Hide();
+            // Where the pointer was the only way on, the step would hold the player.
+            if (frame.iteractBtn) EndStep(*this);
+        }
         co_return;
     }
-    // A step that points at one of the item's buttons keeps that target.
-    Target& target = FocusFrameOf(*this).target;
     if (target) co_return;
     target = [record = it]() -> Node* {
         if (Board().GetItemController(record->InstanceID) == nullptr) return nullptr;

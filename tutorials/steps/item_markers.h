@@ -49,7 +49,8 @@ private:
     IHolder* ChooseCell() const override { return LastMergeableCell(itemId); }
 };
 
-/// Points at an item once it has had the time to land. Without such an item, the tutorial ends.
+/// Points at an item once it has had the time to land. Without such an item its pointer stays hidden and the step goes
+/// on; a bubble's pointer ends the tutorial.
 class ItemPointer : public Component {
 public:
     std::string ItemID;

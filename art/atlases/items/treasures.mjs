@@ -1,6 +1,6 @@
 // Currencies as board items, boosters, magic tools, gift boxes and chests.
 import {
-  ball, box, groove, mirrored, oval, puffed, put, rod, row, shine, solid, tone, turned, twinkle,
+  ball, box, groove, mirrored, oval, puffed, put, rod, row, shine, solid, steam, tone, turned, twinkle,
 } from '../../kit/clay.mjs';
 import { glass, heap, jar, pot, whole } from '../../kit/props.mjs';
 import { circle, darker, ellipse, emoji, lighter, stroke } from '../../kit/svg.mjs';
@@ -151,6 +151,21 @@ const chest = (wood, metal, jewel) => [
   mirrored(box(32, 29, 16, 114, 5, metal)), box(12, 77, 136, 12, 5, metal), box(65, 70, 30, 36, 9, metal),
   jewel ? ball(80, 87, 9, jewel) : [circle(80, 84, 5, tone.cocoa), stroke('M80 86 v9', tone.cocoa, 4)],
 ];
+
+/**
+ * Items that carry the number of a chain of dishes without being one of its levels, by id: the grill's picnic hamper
+ * and the pot's takeaway box.
+ */
+export const outOfLine = {
+  '23_6_1': [
+    put(chest(tone.straw, tone.brick, tone.red), 80, 94, 0.82),
+    box(28, 60, 104, 10, 4, tone.white), row(5, 32, 22, (x) => box(x, 60, 11, 10, 2, tone.red)),
+    emoji('🥖', 60, 34, 52, { turn: -28 }), emoji('🍎', 110, 36, 42), twinkle(140, 22, 8),
+  ],
+  '27_4_1': [
+    emoji('🥡', 78, 82, 132), ball(122, 120, 24, tone.sky), emoji('⚡', 122, 120, 32), steam(64, 22),
+  ],
+};
 
 export default {
   107: [

@@ -4,6 +4,7 @@
 #include "engine/data/lists.h"
 #include "engine/data/text.h"
 #include "foundation/data/item_id.h"
+#include "foundation/data/table_checks.h"
 #include "foundation/data/table_text.h"
 
 namespace plume {
@@ -70,10 +71,13 @@ void CheckValidTask::CheckOrder(const Order& order, bool isDaily) {
     const std::string_view kind = isDaily ? "DailyTask " : "";
     const auto check = [&](const std::optional<std::vector<KeyValue>>& list, std::string_view name, bool mayPayCoins) {
         if (!list) return log::Error("Error {}{} NULL {}", kind, name, order.TaskID);
+        const CheckValidItemdatabase& items = CheckValidItemdatabase::Instance();
+        const table_check::Knows isItem = [&items](const std::string& id) {
+            return FindBy(items.ItemDataBases, &ItemDataBase::ID, id) != nullptr;
+        };
         const std::string note = fmt::format("CheckValidTask {}{} ItemID", kind, name);
-        for (const KeyValue& entry : *list) {
-            if (mayPayCoins && entry.Key == "Coin") continue;
-            CheckValidItemdatabase::Instance().CheckValidDataBase(entry.Key, note);
+        for (const std::string& fault : table_check::UnknownIdsOfOrder(*list, note, isItem, mayPayCoins)) {
+            log::Error("{}", fault);
         }
     };
     check(order.CompleteCondition, "CompleteCondition", false);

@@ -14,12 +14,19 @@ namespace {
 
 constexpr size_t kShortestCode = 4;
 constexpr float kCloseSeconds = 0.25f;
+/// A gift is a handful of things; more is a mistake at the server, and would bloat every save.
+constexpr int64_t kMostItemsInGift = 100;
 
 std::optional<GiftPack> ReadGift(const std::string& strPack) {
     try {
         auto gift = FromJson<GiftPack>(strPack);
-        if (CanGrantRewards(gift.packs.Items, reward_rule::kGiftCode)) return gift;
-        log::Error("The gift holds a reward that cannot be granted");
+        if (!CanGrantRewards(gift.packs.Items, reward_rule::kGiftCode)) {
+            log::Error("The gift holds a reward that cannot be granted");
+            return std::nullopt;
+        }
+        const int64_t items = CountRewardItems(gift.packs.Items, reward_rule::kGiftCode);
+        if (items <= kMostItemsInGift && Data().CanQueueItems(items)) return gift;
+        log::Error("The gift holds {} items, more than it or the reward queue may hold", items);
     } catch (const json::Error& error) {
         log::Error("The gift cannot be read: {}", error.what());
     }

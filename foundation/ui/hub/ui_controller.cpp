@@ -95,7 +95,7 @@ void UIController::HideAllMainMenuUI(bool /*ignoreTopMenu*/) const {
 void UIController::ShowLisItemByItemTypeID(const std::string& ID) {
     const ItemDataBase* row = Data().GetItemDataBase(ID);
     if (row == nullptr) return;
-    if (item_chain::IsDish(row->ItemTypeID)) {
+    if (item_chain::IsDish(row->ItemTypeID) && row->ItemType == item_kind::kPlain) {
         ListItemCookInfoPanelController::Spawn(ID);
     } else {
         ListItemInfoPanelController::Spawn(ID);

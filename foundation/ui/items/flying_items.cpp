@@ -50,7 +50,6 @@ Routine ItemDoneTaskController::Fly(Ref<Node> target, Action callback, Vec2 drif
     tween::Move(node(), node().position + drift, kLegSeconds).Eased(Ease::InOut);
     co_await Seconds(kLegSeconds);
     if (target) tween::MoveOnCanvas(node(), target->CanvasPosition(), kLegSeconds).Eased(Ease::InOut);
-    tween::Scale(node(), 0.6f, kLegSeconds).Eased(Ease::InStrong);
     co_await Seconds(kLegSeconds);
     node().Destroy();
     if (callback) callback();

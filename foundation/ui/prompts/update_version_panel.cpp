@@ -2,6 +2,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "foundation/data/data_controller.h"
 #include "foundation/data/pref_keys.h"
 #include "foundation/ui/prompts/outside_links.h"
 
@@ -17,8 +18,12 @@ void UpdateVersionPanel::OnClickNewVersion() {
 }
 
 void UpdateVersionPanel::OnHide() {
-    constexpr float kCloseSeconds = 0.4f;
-    ClosePopup(kCloseSeconds);
+    constexpr double kCloseSeconds = 0.4;
+    if (IsClosing()) return;
+    Data().showPopup = false;
+    // Unlike most pop-ups, it goes on the game's time.
+    popup->Disappear();
+    popup->node().DestroyAfter(Seconds(kCloseSeconds));
 }
 
 std::string VersionText::Version() {

@@ -9,9 +9,10 @@ class ClearAllDataController : public PopupController {
 public:
     static Node& Build(Node& parent);
 
+    /// Unlike most pop-ups, it goes on the game's time.
     void OnClickNo() const {
-        constexpr float kCloseSeconds = 0.4f;
-        popup->Close(kCloseSeconds);
+        constexpr double kCloseSeconds = 0.4;
+        if (popup->Disappear()) popup->node().DestroyAfter(Seconds(kCloseSeconds));
     }
 };
 

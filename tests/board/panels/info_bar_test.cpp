@@ -53,6 +53,27 @@ TEST_F(InfoBarRules, TheBestMakerAndItsPartsCannotBeThrownAway) {
     }
 }
 
+TEST_F(InfoBar, TheLongestTextsStayLegibleBesideTheirButtonsInEveryLanguage) {
+    constexpr float kSmallestFont = 26;
+    OpenBoard([](GameData& data) {
+        PutItem(data, "25_8_5", kHere);
+        PutItem(data, "210_4_6", kThere);
+        PutItem(data, "23_6_1", {0, 0});
+        PutItem(data, "27_4_1", {0, 1});
+    });
+    for (const Language& language : localization::kLanguages) {
+        localization::SetLanguage(language.code);
+        for (const Point cell : {kHere, kThere, Point{0, 0}, Point{0, 1}}) {
+            Select(cell);
+            Frames();
+            EXPECT_GE(Bar().txtInfoDes->Layout().FontSize(), kSmallestFont)
+                << cell.CellName() << " in " << language.code;
+            EXPECT_GE(Bar().txtInfoName->Layout().FontSize(), kSmallestFont)
+                << cell.CellName() << " in " << language.code;
+        }
+    }
+}
+
 TEST_F(InfoBar, ASaleCanBeUndoneWhileTheCoinsLast) {
     OpenBoard([](GameData& data) { PutItem(data, "5_1_4", kHere); });
     Select(kHere);

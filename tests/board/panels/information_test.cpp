@@ -43,6 +43,17 @@ TEST_F(Information, AChainHidesTheLevelsNotYetReachedButForTheOneAskedAbout) {
     EXPECT_EQ(UIController::Instance().countListItem, 0);
 }
 
+TEST_F(Information, TheHamperAndTheTakeawayBoxAreChainsByThemselves) {
+    OpenBoard([](GameData& data) { data.CurrentUnlockItemLevel = {{"23", "4"}}; });
+    Ask("23_6_1");
+    EXPECT_FALSE(Sees("ListItemCookInfoPanelController")) << "a chest is no dish";
+    EXPECT_EQ(CellsOf("TaskContent"), "23_6_1 ");
+    EXPECT_EQ(CellsOf("TaskContentType6"), "5_1_4 6_1_3 7_1_3 11_1_3 12_1_3 ");
+    Press("OnHide");
+    Ask("27_4_1");
+    EXPECT_EQ(CellsOf("TaskContent"), "27_4_1 ");
+}
+
 TEST_F(Information, EveryItemHasItsPicturesAndTexts) {
     OpenBoard([](GameData& /*data*/) {});
     for (const ItemDataBase& row : Data().ItemDataBases()) {
@@ -87,7 +98,7 @@ TEST_F(InformationShots, EveryPanel) {
     Press("BTN_OnClickCancel");
 
     Save().CurrentUnlockItemLevel = {{"1", "6"}, {"22", "4"}};
-    for (const std::string id : {"1_2_5", "22_8_4", "107_6_1", "213_9_1", "23_1_3"}) {
+    for (const std::string id : {"1_2_5", "22_8_4", "107_6_1", "23_6_1", "213_9_1", "23_1_3"}) {
         Ask(id);
         Shoot("information_" + id);
         Press("OnHide");

@@ -18,6 +18,20 @@ TEST_F(RewardQueue, ItemsComeOutOneATapInTheirOrder) {
     EXPECT_FALSE(Sees("ItemInQueueController"));
 }
 
+TEST_F(RewardQueue, TheButtonMakesWayForTheFinishAllButtonWheneverThatComes) {
+    PlayBoard(1, {{"4_1", "3_1_2"}, {"4_2", "3_1_2"}},
+              [](GameData& data) { data.ListItemInQueue = {MakeItem("1_1_1")}; });
+    const auto apart = [this] {
+        return !Find("ItemInQueueController")->CanvasRect().Overlaps(Find("OnBtnFinishAllTaskCick")->CanvasRect());
+    };
+    Drag({"4_1", "4_2"});
+    Settle();
+    Tap("OnBtnFinishClick");
+    ASSERT_TRUE(WaitUntil([this] { return Sees("OnBtnFinishAllTaskCick"); }, 3));
+    Wait(0.5);
+    EXPECT_TRUE(apart());
+}
+
 class BoardGift : public PanelTest {
 protected:
     void SetUp() override {

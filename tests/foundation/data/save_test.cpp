@@ -1,5 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "foundation/data/pref_keys.h"
@@ -9,6 +17,7 @@
 namespace plume {
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -30,6 +39,29 @@ struct Save : StateTest {
         Data().SetGold(600);
         Data().SaveData();
         Quit();
+    }
+
+    /// Every name in the data folder, with the content of the regular files: read past the game's own reader.
+    std::map<std::string, std::string> Folder() const {
+        std::map<std::string, std::string> found;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(DataFile("x")).parent_path())) {
+            std::ostringstream content;
+            if (entry.is_regular_file()) content << std::ifstream(entry.path()).rdbuf();
+            found[entry.path().filename()] = content.str();
+        }
+        return found;
+    }
+
+    /// Launching fails with a complaint that holds the text, before the game has begun.
+    void ExpectRefusal(const std::string& complaint) {
+        try {
+            Launch();
+            ADD_FAILURE() << "it started";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(complaint));
+        }
+        Kill();
     }
 };
 
@@ -86,7 +118,7 @@ TEST_F(Save, AnUnusableFileIsKeptAsideAndTheBackupTakesOver) {
         EXPECT_EQ(Data().Gold(), 500);
         EXPECT_EQ(prefs::GetInt(pref_key::kCurrentPlayerLevel), 5);
         EXPECT_NE(Data().GetCurrentTaskData("0_5_1"), nullptr);
-        EXPECT_TRUE(files::Read(DataFile("data.dat.rejected")) == content);
+        EXPECT_TRUE(files::Read(save_file::SetAsideFiles(Data().dataPath).back()) == content);
         Quit();
     }
     EXPECT_THAT(Logged("System.Exception :"), SizeIs(8));
@@ -109,13 +141,110 @@ TEST_F(Save, ANewGameAfterLosingBothFilesIsAcceptedFromThenOn) {
     files::Write(DataFile("dataBackUp.dat"), Scrambled(R"({"Level":5})"));
     Launch();
     EXPECT_EQ(Data().Gold(), kNewGameGold);
-    EXPECT_TRUE(files::Exists(DataFile("dataBackUp.dat.rejected")));
+    EXPECT_THAT(save_file::SetAsideFiles(Data().dataPathBackUp), SizeIs(1));
     EXPECT_THAT(Events("NoItemOnBoard"), SizeIs(1));
 
     Data().SetGold(7);
     Data().SaveData();
     Restart();
     EXPECT_EQ(Data().Gold(), 7);
+}
+
+TEST_F(Save, AFileThatIsThereButCannotBeReadStopsTheGameAndChangesNothing) {
+    PlayTwoLevels();
+    const auto toFolder = [](const std::string& path) {
+        files::Remove(path);
+        std::filesystem::create_directory(path);
+    };
+    const auto toPipe = [](const std::string& path) {
+        files::Remove(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    };
+    const auto toNoOnesToRead = [](const std::string& path) { chmod(path.c_str(), 0); };
+    const auto toNotOurs = [](const std::string&) {
+        files::InjectFaults([](files::Step step, const std::string& path) {
+            return step == files::Step::Read && path.ends_with(".dat");
+        });
+    };
+    struct Case {
+        std::vector<std::string> names;
+        std::function<void(const std::string&)> spoil;
+    };
+    std::vector<Case> cases{{{"data.dat"}, toPipe},
+                            {{"data.dat"}, toFolder},
+                            {{"dataBackUp.dat"}, toPipe},
+                            {{"data.dat", "dataBackUp.dat"}, toNotOurs}};
+    if (geteuid() != 0) {
+        cases.push_back({{"data.dat", "dataBackUp.dat"}, toNoOnesToRead});
+    } else {
+        fmt::print("Run as root, which reads any file: files of another user are stood in for by an injected fault\n");
+    }
+    for (const Case& test : cases) {
+        const std::map<std::string, std::string> good = Folder();
+        for (const std::string& name : test.names) test.spoil(DataFile(name));
+        const std::map<std::string, std::string> before = Folder();
+        ExpectRefusal("cannot read the save " + DataFile(test.names.front()));
+        EXPECT_EQ(Folder(), before) << test.names.front();
+
+        files::InjectFaults({});
+        for (const std::string& name : test.names) {
+            files::Remove(DataFile(name));
+            files::Write(DataFile(name), good.at(name));
+        }
+        Launch();
+        EXPECT_EQ(std::pair(Data().Level(), Data().Gold()), std::pair(6, 600)) << test.names.front();
+        Quit();
+    }
+    EXPECT_THAT(Events("ErrorDeserializeData"), IsEmpty());
+}
+
+TEST_F(Save, ASaveKeyThatIsNoNineLettersIsRefusedAtStart) {
+    for (const std::string key : {R"("")", R"("é")", "5", "null", R"("tallowpin!")", R"("tallow pi")"}) {
+        options.settingsPatch = R"({"saveKey": )" + key + "}";
+        ExpectRefusal("the setting saveKey");
+    }
+    EXPECT_FALSE(files::Exists(DataFile("data.dat")));
+}
+
+TEST_F(Save, EveryFileSetAsideIsKeptUpToTheLastFew) {
+    PlayTwoLevels();
+    std::vector<std::string> spoiled;
+    for (int round = 0; round < 7; ++round) {
+        // Damaged, or sound but with no board; some in the same second as the one before.
+        spoiled.push_back(round % 2 == 0 ? fmt::format("not a save {}", round)
+                                         : Scrambled(fmt::format(R"({{"Level":{}}})", round)));
+        files::Write(DataFile("data.dat"), spoiled.back());
+        Launch();
+        EXPECT_EQ(Data().Gold(), 500);
+        Quit();
+        if (round % 3 == 0) options.now = options.now.value() + 60;
+    }
+    std::vector<std::string> kept;
+    for (const std::string& path : save_file::SetAsideFiles(DataFile("data.dat"))) {
+        EXPECT_THAT(path, testing::EndsWith(".rejected"));
+        kept.push_back(files::Read(path).value_or("?"));
+    }
+    EXPECT_EQ(kept, std::vector(spoiled.end() - save_file::kRejectedKept, spoiled.end()));
+    EXPECT_THAT(save_file::SetAsideFiles(DataFile("dataBackUp.dat")), IsEmpty());
+}
+
+TEST_F(Save, AFolderInTheWayOfATemporaryNameStopsNoSaveAndLeftoversAreCleared) {
+    PlayTwoLevels();
+    for (const char* name : {"data.dat.tmp", "dataBackUp.dat.tmp", "preferences.json.tmp"}) {
+        std::filesystem::create_directory(DataFile(name));
+    }
+    std::ofstream(DataFile("data.dat.Ab12Cd.tmp")) << "half a save";
+    Launch();
+    Data().SetGold(700);
+    prefs::SetInt("mark", 1);
+    Data().SaveData();
+    Kill();
+    Launch();
+    EXPECT_EQ(Data().Gold(), 700);
+    EXPECT_EQ(prefs::GetInt("mark"), 1);
+    for (const auto& [name, content] : Folder()) {
+        EXPECT_FALSE(name.ends_with(".tmp") && std::filesystem::is_regular_file(DataFile(name))) << name;
+    }
 }
 
 TEST_F(Save, AFailureAtAnyStepOfALevelUpsSaveLeavesTheOldStateOrTheNew) {
@@ -178,6 +307,35 @@ TEST_F(Save, WhatIsSoundInAnAbsurdSaveIsLoaded) {
     Data().AddEnergy(-1, true);
     EXPECT_EQ(Data().Gold(), INT_MAX);
     EXPECT_THAT(Logged("off the board"), SizeIs(1));
+}
+
+TEST_F(Save, AnItemInTwoPlacesAnOverfullInventoryAndAHugeUserIdAreRepaired) {
+    std::string twin;
+    PlantSave([&twin](GameData& data) {
+        ReachLevel(data, 7);
+        twin = data.IIDOnBoard.front()->InstanceID;
+        data.IIDInInventory.push_back(std::make_shared<IngameItemData>(*data.IIDOnBoard.front()));
+        data.IIDInInventory.back()->Point = {};
+        data.InventorySlot = 5;
+        for (int i = 0; i < 200; ++i) data.IIDInInventory.push_back(MakeItem("1_1_1"));
+        data.ListItemInQueue.push_back(std::make_shared<IngameItemData>(*data.IIDInInventory.back()));
+        data.userID = std::string(5'000'000, '7');
+    });
+    Launch();
+    const GameData& data = Data().GetGameData();
+    std::map<std::string, int> seen;
+    for (const auto* list : {&data.IIDOnBoard, &data.IIDInInventory, &data.ListItemInQueue}) {
+        for (const ItemPtr& item : *list) ++seen[item->InstanceID];
+    }
+    EXPECT_THAT(seen, testing::Each(testing::Pair(testing::_, 1)));
+    EXPECT_TRUE(
+        std::ranges::any_of(data.IIDOnBoard, [&twin](const ItemPtr& item) { return item->InstanceID == twin; }));
+    EXPECT_THAT(data.IIDInInventory, SizeIs(5));
+    EXPECT_THAT(data.ListItemInQueue, SizeIs(195));
+    EXPECT_THAT(data.userID, IsEmpty());
+    Data().SaveData();
+    Quit();
+    EXPECT_LT(files::Read(DataFile("data.dat"))->size(), 1'000'000);
 }
 
 TEST_F(Save, EnergyComesBackWhileAwayAndIsLostWhenTheClockIsSetBack) {

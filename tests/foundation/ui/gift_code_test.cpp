@@ -75,6 +75,31 @@ TEST_F(GiftCodeShots, ARefusedCodeOrABadGiftSaysSoAndChangesNothing) {
     Shoot("gift_code_waiting");
 }
 
+TEST_F(GiftCode, AGiftOfMoreItemsThanAGiftOrTheQueueMayHoldIsRefusedWhole) {
+    const std::vector<KeyValue> flood(200, {"1_1_2", "1000"});
+    server.AddGiftCode("FLOOD", Gift(flood));
+    server.AddGiftCode("ONEMORE", Gift({{"Gem", "5"}, {"1_1_2", "60"}, {"204_4_1", "41"}}));
+    server.AddGiftCode("HUNDRED", Gift({{"Gem", "5"}, {"1_1_2", "60"}, {"204_4_1", "40"}}));
+    const auto redeem = [this](const std::string& code) {
+        if (Sees("OnClickTryAgain")) Press("OnClickTryAgain");
+        Enter(code);
+        Press("OnClickRedeem");
+        WaitUntil([this] { return !Sees("GiftCodePanel") || Sees("OnClickTryAgain"); });
+        return Sees("GiftCodePanel") ? TextOf("FailMessage") : "granted";
+    };
+    EXPECT_EQ(redeem("FLOOD"), "Server error!");
+    EXPECT_EQ(redeem("ONEMORE"), "Server error!");
+    EXPECT_EQ(Holdings(), std::tuple(0, 0, 100, 0));
+
+    // The hundred items count against the queue, coins too, and it may be filled to the brim but not beyond.
+    auto& queue = Data().GetGameData().ListItemInQueue;
+    while (Data().CountItemInQueue() < DataController::MAX_ITEMS_IN_QUEUE - 99) queue.push_back(MakeItem("1_1_1"));
+    EXPECT_EQ(redeem("HUNDRED"), "Server error!");
+    queue.pop_back();
+    EXPECT_EQ(redeem("HUNDRED"), "granted");
+    EXPECT_EQ(Holdings(), std::tuple(40, 5, 100, DataController::MAX_ITEMS_IN_QUEUE - 40));
+}
+
 TEST_F(GiftCode, AGiftArrivesEvenWhenThePanelIsGone) {
     Enter("WELCOME");
     FindByType<GiftCodePanel>()->OnClickRedeem();

@@ -2,6 +2,7 @@
 
 #include "engine/platform/preferences.h"
 #include "foundation/scenes/scene_controller.h"
+#include "foundation/ui/popup_controller.h"
 #include "foundation/ui/prompts/gdpr_popup.h"
 #include "foundation/ui/settings/rate_us_controller.h"
 #include "foundation/ui/sound/audio_controller.h"
@@ -159,6 +160,26 @@ TEST_F(Settings, AnObligatoryUpdateCannotBePutOff) {
     EXPECT_THAT(OpenedLinks(), ElementsAre(kStorePage));
     EXPECT_TRUE(Sees("UpdateVersionPanel"));
     EXPECT_FALSE(Sees("OnHide"));
+}
+
+TEST_F(Settings, TheUpdateAndTheDeleteQuestionGoAwayOnTheGamesTime) {
+    PublishVersion(false);
+    PlayRestaurant();
+    OpenPopup(Template("ClearAllDataController"));
+    Wait(0.6);
+    for (const auto& [popup, button] :
+         {std::pair{"ClearAllDataController", "OnClickNo"}, std::pair{"UpdateVersionPanel", "OnHide"}}) {
+        Time().SetTimeScale(0);
+        Tap(button);
+        Wait(1);
+        EXPECT_NE(Find(popup), nullptr) << popup << " waits while the game stands still";
+        Time().SetTimeScale(1);
+        Wait(0.3);
+        EXPECT_NE(Find(popup), nullptr) << popup;
+        Wait(0.2);
+        EXPECT_EQ(Find(popup), nullptr) << popup;
+    }
+    EXPECT_FALSE(Data().showPopup);
 }
 
 TEST_F(SettingsShots, ConsentIsAskedInEuropesTimeZonesOnly) {

@@ -4,6 +4,7 @@
 #include "foundation/data/pref_keys.h"
 #include "foundation/ui/hub/ui_controller.h"
 #include "foundation/ui/items/display_item.h"
+#include "foundation/ui/items/flying_items.h"
 #include "foundation/ui/rewards/reward_panel_controller.h"
 #include "foundation/ui/top_bar/top_bar_controller.h"
 #include "tests/support/game/game_test.h"
@@ -111,6 +112,22 @@ TEST_F(Rewards, AnOrderPaysAtOnceAndItsCountersCatchUpAsTheIconsLand) {
     EXPECT_EQ(Flying(), 0);
     EXPECT_EQ(Shown(Currency::Coin), "1330");
     EXPECT_EQ(Shown(Currency::Gem), "49");
+}
+
+TEST_F(Rewards, AnIconKeepsItsSizeAllTheWayToItsTarget) {
+    Open();
+    Node& target = scenes::Active().AddChild("Target").At(300, 200);
+    Node& icon = ItemDoneTaskController::Build(scenes::Active());
+    bool arrived = false;
+    icon.Get<ItemDoneTaskController>()->SetUpData(
+        "Coin", target, [&arrived] { arrived = true; }, false);
+    Wait(0.6);
+    EXPECT_FLOAT_EQ(icon.scale.x, 1);
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(icon.scale.x, 1) << "on its way to the target";
+    EXPECT_GT(icon.CanvasPosition().x, 0);
+    Wait(0.5);
+    EXPECT_TRUE(arrived);
 }
 
 TEST_F(Rewards, ThePopupOnlyShowsAndClosesOnce) {

@@ -1,3 +1,4 @@
+#include "bridges/ads_controller.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/resource_helper.h"
 #include "restaurant/level/panel_level_controller.h"
@@ -101,10 +102,25 @@ TEST_F(LevelPanelShots, FromLevelFiveAVideoDoublesTheLevelUp) {
 
     Open(5, 2, kAll);
     Shoot("level_up");
+    for (int view = 0; view < 30; ++view) Ads().OnWatchAdsCompleted("LevelUpx2");
+    Wait(1);
+    ASSERT_TRUE(CanTap("OnBtnLevelUpx2Click")) << "the panel asks for no quota";
     Tap("OnBtnLevelUpx2Click");
     WatchVideo(*this);
     ASSERT_TRUE(WaitUntil([] { return Data().Level() == 6; }));
     EXPECT_EQ(Data().CountItemInQueue(), 1 + 2);
+}
+
+TEST_F(LevelPanel, ALevelThatAsksForNoOrderOffersItsLevelUp) {
+    std::vector<PlayerLevelData> levels;
+    PlantSave([&](GameData&) { levels.assign(Data().PlayerLevelDatas().begin(), Data().PlayerLevelDatas().end()); });
+    levels.at(2).TaskRequire.clear();
+    PlantRemoteValue("Level_Data", ToJson(levels));
+    Open(3, 1, 0);
+    EXPECT_FLOAT_EQ(Panel().imgProgressBar->fillAmount, 1);
+    EXPECT_FALSE(Sees("GrayBtnLeveUp"));
+    Tap("OnBtnLevelUpClick");
+    EXPECT_TRUE(WaitUntil([] { return Data().Level() == 4; }));
 }
 
 TEST_F(LevelPanelShots, TheLastLevelSaysThatAllIsDone) {

@@ -122,19 +122,24 @@ TEST_F(InRestaurant, AtTheLastLevelTheTaskBubbleSaysTheGameIsFinished) {
     }
 }
 
-TEST_F(InRestaurant, OnlyALongHoldOnARenovatedPieceOpensItsSkins) {
+TEST_F(InRestaurant, ALongHoldOnAnyLookOpensItsSkins) {
     PlayRestaurant(2);
     Wait(1);
     const Vec2 counterTop = Piece(kCounter).node().position + Vec2{0, 60};
-    Hold(Piece(113).node().position + Vec2{0, 60}, 2);
-    Wait(0.6);
     Hold(counterTop, 1.2);
     Hold(counterTop, 2);
-    EXPECT_FALSE(Sees("Skin1") || Sees("FingerHold")) << "shabby; too short; too soon after the last";
+    EXPECT_FALSE(Sees("Skin1") || Sees("FingerHold")) << "too short; too soon after the last";
 
     Wait(0.6);
     Hold(counterTop, 1.6);
     EXPECT_TRUE(SeesText("Serving Counter"));
+    Tap("OnClickCloseBtn");
+    Wait(1);
+
+    ASSERT_EQ(Piece(113).skin, 0);
+    Hold(Piece(113).node().position + Vec2{0, 60}, 2);
+    EXPECT_TRUE(Sees("Skin1")) << "the shabby look opens its chooser too";
+    EXPECT_EQ(Piece(113).skin, 0);
 }
 
 TEST_F(InRestaurant, TheViewFollowsTheFingerGlidesOnAndStaysInBounds) {

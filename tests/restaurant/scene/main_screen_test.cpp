@@ -159,6 +159,19 @@ TEST_F(MainScreen, BadLevelRowsAreSkippedAndTheLastLevelNeverRises) {
     EXPECT_EQ(Decorations().GetDecorationState(101)->Skin(), 0);
 }
 
+TEST_F(MainScreen, ALevelThatAsksForNoOrderRisesOnArrival) {
+    PlantLevels([](auto& levels) {
+        levels.resize(3);
+        levels[1].TaskRequire.clear();
+        levels[2].TaskRequire.clear();
+    });
+    PlayRestaurant(2);
+    EXPECT_EQ(Data().Level(), 3) << "nothing was left to do at level 2";
+    Load("Decoration");
+    EXPECT_EQ(Data().Level(), 3) << "the last level stays";
+    EXPECT_EQ(Data().GetTaskLevelProgress(), 0) << "so the top bar does not offer it";
+}
+
 TEST_F(MainScreen, TheSecondRestaurantOpensWithTheLevelUpToTwentyOne) {
     PlayRestaurant(20, [](GameData& data) { std::erase(data.Tutorials, "Story_OpenRes2"); });
     EXPECT_FALSE(Sees("Restaurant2"));

@@ -59,6 +59,19 @@ TEST_F(RestaurantShots, ARenovation) {
     Shoot("restaurant_skin_chooser");
 }
 
+TEST_F(RestaurantShots, TheChooserOfAShabbyPiece) {
+    PlayRestaurant(2);
+    Wait(1);
+    const Vec2 tables = Ref(scenes::Active().Find("Furniture113"))->position + Vec2{0, 60};
+    const Vec2 point = FindByType<Camera>()->node().ToCanvas()(tables);
+    TheInput().Press(0, point);
+    Wait(2);
+    TheInput().Release(0, point);
+    Wait(1);
+    EXPECT_TRUE(Sees("Skin1"));
+    Shoot("restaurant_shabby_chooser");
+}
+
 TEST_F(RestaurantShots, Decorating) {
     PlayRestaurant(16);
     Wait(0.5);

@@ -49,6 +49,8 @@ TEST_F(RelaxCorner, EachVideoPaysTheNextStepAfterACooldown) {
     Wait(31);
     Tap("ClickWatchAd");
     WatchVideo(*this);
+    EXPECT_EQ(Step(), 1) << "a step is paid a moment after its video";
+    Wait(0.2);
     Kill();
     Play("Merge");
     EXPECT_EQ(Data().Gold(), coins + 30);

@@ -38,8 +38,17 @@ TEST_F(StarterOffer, FirstPackLastsADayAndTheSecondRepeats) {
 
     Press("StarterPackIcon");
     EXPECT_TRUE(Sees("TimeLeft"));
-    Away(22 * kHour);
-    Frames(2);
+    const std::string shown = TextOf("TimeLeft");
+    const double onIcon = StarterPackIcon::Find()->packLifeTime;
+    Time().SetTimeScale(0);
+    Wait(3);
+    EXPECT_EQ(std::pair(TextOf("TimeLeft"), StarterPackIcon::Find()->packLifeTime), std::pair(shown, onIcon))
+        << "both count seconds of game time";
+    Time().SetTimeScale(1);
+    Wait(2);
+    EXPECT_EQ(StarterPackIcon::Find()->packLifeTime, onIcon - 2);
+    FindByType<PackCountDown>()->packLifeTime = 1.5;
+    Wait(2);
     EXPECT_FALSE(Sees("TimeLeft"));
 }
 
