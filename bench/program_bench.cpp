@@ -6,14 +6,24 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/game.h"
 #include "bench/support/figures.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/window.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/scenes/scene_controller.h"
+#include "restaurant/world/camera_furniture_focus.h"
+#include "restaurant/world/world_layout.h"
+#include "tests/support/game/restaurant.h"
 
 namespace plume::bench {
 namespace {
 
 /// Long enough for the splash screen to give way to the restaurant.
 constexpr std::chrono::seconds kRunningTime{10};
+constexpr int kLastLevel = 43;
+constexpr Vec2 kDefaultScreen{540, 960};
+constexpr Vec2 kTallScreen{1080, 2340};
 
 struct Run {
     double firstFrameMilliseconds = 0;
@@ -28,12 +38,16 @@ double PeakMegabytes(int process) {
     throw std::runtime_error("the program has ended by itself");
 }
 
-/// Starts a real program in an empty data folder, without a display, and lets it run for a while.
-Run RunProgram(const std::string& name) {
+/// Starts a real program in an empty data folder, without a display, and lets it run for a while. `scenario` names
+/// one of this program's own instead, which plays the game as it says and then waits.
+Run RunProgram(const std::string& name, const std::string& scenario = "") {
     const TemporaryFolder folder;
+    const std::string program = scenario.empty()
+                                    ? fmt::format("'{}' --data-dir '{}'", assets::Path(name), folder.Path())
+                                    : fmt::format("'{}'", assets::Path("plume-bench"));
     const std::string command =
-        fmt::format("echo $$; SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy exec '{}' --data-dir '{}' 2>&1",
-                    assets::Path(name), folder.Path());
+        fmt::format("echo $$; {}='{}' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy exec {} 2>&1", kScenarioVariable,
+                    scenario, program);
     std::unique_ptr<FILE, int (*)(FILE*)> output(nullptr, &pclose);
     int process = 0;
     Run run;
@@ -45,11 +59,74 @@ Run RunProgram(const std::string& name) {
         }
         throw std::runtime_error(name + " drew nothing");
     });
-    std::this_thread::sleep_for(kRunningTime);
+    if (scenario.empty()) {
+        std::this_thread::sleep_for(kRunningTime);
+    } else {
+        bool isDone = false;
+        for (char line[512]; !isDone && std::fgets(line, sizeof line, output.get()) != nullptr;) {
+            isDone = std::string_view(line).find("The scenario is done") != std::string_view::npos;
+        }
+        if (!isDone) throw std::runtime_error(scenario + " did not finish");
+    }
     run.peakMegabytes = PeakMegabytes(process);
     kill(process, SIGTERM);
     return run;
 }
+
+/// Frames as a player sees them, each drawn.
+void DrawnSeconds(Driver& driver, double seconds) {
+    for (double shown = 0; shown < seconds; shown += Driver::kFrameSeconds) {
+        driver.GetApp().Step(Driver::kFrameSeconds);
+        driver.GetWindow().Draw();
+    }
+}
+
+void DrawnSwitch(Driver& driver, const char* scene) {
+    SceneController::Instance().LoadScene(scene, true, true);
+    while (SceneController::Instance().isLoading) DrawnSeconds(driver, Driver::kFrameSeconds);
+    DrawnSeconds(driver, 4);
+}
+
+/// The game of a player who has every restaurant, in the first restaurant with the screen of that size. It is kept,
+/// with its folder, until the process is measured and ended.
+Driver& InTheRestaurant(Vec2 screenSize) {
+    AppOptions options = Options(*new TemporaryFolder);
+    options.screenSize = screenSize;
+    auto* driver = new Driver(options, &StartGame);
+    driver->Launch();
+    KeepOffersQuiet();
+    driver->WaitUntil([] { return SceneController::TryInstance() != nullptr; });
+    GameData& data = Data().GetGameData();
+    data.Level = kLastLevel;
+    data.CurrentTasks.clear();
+    data.Tutorials = {"10000000", "3_1_3", "11100000", "DailyTutorial"};
+    Data().ReSetListGameCurrentTasks();
+    RenovateBelow(kLastLevel);
+    DrawnSwitch(*driver, "Decoration");
+    return *driver;
+}
+
+void TallRestaurant() {
+    InTheRestaurant(kTallScreen);
+}
+
+void BoardAndBack() {
+    Driver& driver = InTheRestaurant(kDefaultScreen);
+    DrawnSwitch(driver, "Merge");
+    DrawnSwitch(driver, "Decoration");
+}
+
+void BothRestaurants() {
+    Driver& driver = InTheRestaurant(kDefaultScreen);
+    for (const RestaurantPlan& restaurant : TheWorld().restaurants) {
+        FindByType<CameraFurnitureFocus>()->FocusPosition(restaurant.centre);
+        DrawnSeconds(driver, 4);
+    }
+}
+
+const bool kScenarios = RegisterScenario("tall restaurant", &TallRestaurant) &&
+                        RegisterScenario("board and back", &BoardAndBack) &&
+                        RegisterScenario("both restaurants", &BothRestaurants);
 
 void Program() {
     const Run bare = RunProgram("bare-window");
@@ -58,6 +135,14 @@ void Program() {
            300, "ms");
     AtMost("program: peak memory up to the restaurant, above bare SDL's", game.peakMegabytes - bare.peakMegabytes, 150,
            "MB");
+    const std::pair<const char*, const char*> scenarios[] = {
+        {"tall restaurant", "program: peak memory up to the restaurant at 1080 × 2340, above bare SDL's"},
+        {"board and back", "program: peak memory after a visit to the board and back, above bare SDL's"},
+        {"both restaurants", "program: peak memory after both restaurants, above bare SDL's"},
+    };
+    for (const auto& [scenario, what] : scenarios) {
+        AtMost(what, RunProgram("", scenario).peakMegabytes - bare.peakMegabytes, 150, "MB");
+    }
 }
 
 const bool kProgram = Register("Program", &Program);

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "bench/support/figures.h"
+#include "engine/platform/window.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/scenes/scene_controller.h"
 #include "game_services/core/zuno_core_base.h"
@@ -17,6 +18,43 @@ namespace {
 constexpr int kLastLevel = 43;
 constexpr int kWarmUpSwitches = 20;
 constexpr int kSwitches = 200;
+
+struct SwitchFrames {
+    double coveredMilliseconds = 0;
+    double shownMilliseconds = 0;
+};
+
+/// A switch that is drawn frame by frame, as a player sees it: under its loading overlay, and for a second after.
+SwitchFrames DrawnSwitch(Driver& driver, const char* scene) {
+    Renderer& renderer = driver.GetWindow().GetRenderer();
+    SceneController::Instance().LoadScene(scene, true, true);
+    SwitchFrames worst;
+    for (int shownFrames = 0; shownFrames < 60;) {
+        const bool isCovered = SceneController::Instance().isLoading;
+        const double cost = WorkMilliseconds([&] {
+            driver.GetApp().Step(Driver::kFrameSeconds);
+            renderer.Prepare();
+        });
+        double& slowest = isCovered ? worst.coveredMilliseconds : worst.shownMilliseconds;
+        slowest = std::max(slowest, cost);
+        if (!isCovered) ++shownFrames;
+    }
+    return worst;
+}
+
+double TextureMegabytes(Driver& driver) {
+    return static_cast<double>(driver.GetWindow().GetRenderer().TextureBytes()) / (1 << 20);
+}
+
+/// What the card holds after that many switches between the board and the restaurant, drawn; and the slowest frame
+/// that any of them showed once its overlay had lifted.
+std::pair<double, double> AfterDrawnSwitches(Driver& driver, int switches) {
+    double slowest = 0;
+    for (int done = 0; done < switches; ++done) {
+        slowest = std::max(slowest, DrawnSwitch(driver, done % 2 == 0 ? "Merge" : "Decoration").shownMilliseconds);
+    }
+    return {TextureMegabytes(driver), slowest};
+}
 
 void Switch(Driver& driver, const char* scene, bool fromPlayable = true) {
     SceneController::Instance().LoadScene(scene, fromPlayable, true);
@@ -61,6 +99,13 @@ void Restaurant() {
     const double before = KilobytesAfterSwitching(driver, kWarmUpSwitches);
     AtMost("restaurant: gain over 200 switches, less unsent analytics",
            KilobytesAfterSwitching(driver, kSwitches) - before, 64, "kB");
+
+    const auto [afterTwo, firstSlowest] = AfterDrawnSwitches(driver, 2);
+    const auto [afterMany, slowest] = AfterDrawnSwitches(driver, kSwitches);
+    AtMost("restaurant: texture memory after 200 drawn switches with the board, above after 2", afterMany - afterTwo, 0,
+           "MB");
+    AtMost("restaurant: the slowest frame of a switch once its loading overlay has lifted",
+           std::max(firstSlowest, slowest), 17, "ms");
 }
 
 const bool kRegistered = Register("Restaurant", &Restaurant);

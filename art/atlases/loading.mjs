@@ -11,7 +11,8 @@ const [WIDTH, HEIGHT] = [1440, 2400];
 const STREET = 1620;
 
 // Only the middle 1080 x 1920 is sure to be seen. The sky is left to the logo, and the near cobbles to the bar.
-const splash = (...drawing) => sprite(WIDTH, HEIGHT, drawing, { density: 0.7 });
+// One splash is shown at a time, on a page of its own.
+const splash = (...drawing) => sprite(WIDTH, HEIGHT, drawing, { density: 0.7, alone: true });
 const sky = (...colours) => rect(0, 0, WIDTH, STREET, 0, linear(colours));
 const hills = (far, near) => [
   path(`M0 1240Q220 1080 520 1220T1040 1190T1440 1150V${STREET}H0Z`, far),

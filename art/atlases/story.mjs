@@ -65,4 +65,9 @@ const seaside = picture(
   emoji('🦀', 560, 630, 76), emoji('🐚', 740, 640, 56), emoji('🐚', 60, 640, 40, { turn: 80 }),
   stroke('M600 80q16-18 30 2q14-20 30-2M670 130q12-14 22 2q10-16 22-2', WHITE, 5));
 
-export default { sprites: { story_1: runDown, story_2: letter, story_3: firstGuests, story_4: seaside } };
+// Each page of the story is shown by itself.
+const alone = (drawing) => ({ ...drawing, alone: true });
+
+export default {
+  sprites: { story_1: alone(runDown), story_2: alone(letter), story_3: alone(firstGuests), story_4: alone(seaside) },
+};

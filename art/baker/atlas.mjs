@@ -9,9 +9,15 @@ import { drawSheets } from './sheet.mjs';
 const PAGE_SIZE = 2048;
 const GUTTER = 6; // Keeps neighbours from bleeding into each other when a page is drawn small.
 
-const powerOfTwo = (size) => 2 ** Math.ceil(Math.log2(size));
+// A page is as large as what it holds, to a multiple of eight: the engine may hold it at half, a quarter or an eighth
+// of its size, and each of those stays whole.
+const LEVEL_STEP = 8;
+const fitted = (size) => Math.ceil(size / LEVEL_STEP) * LEVEL_STEP;
 
-/** Shelf packing, tallest first. Gives every sprite its `page`, `x` and `y`; returns the pages' sizes. */
+/**
+ * Shelf packing, tallest first. Gives every sprite its `page`, `x` and `y`; returns the pages' sizes. A sprite marked
+ * `alone`, a large picture that is drawn by itself, has a page of its own, so that it is held only while it is shown.
+ */
 function pack(sprites) {
   const pages = [];
   const tallestFirst = [...sprites].sort((a, b) => b.pixels.height - a.pixels.height || b.pixels.width - a.pixels.width);
@@ -19,10 +25,11 @@ function pack(sprites) {
     const width = sprite.pixels.width + GUTTER;
     const height = sprite.pixels.height + GUTTER;
     if (Math.max(width, height) > PAGE_SIZE) throw new Error(`${sprite.name} is larger than a page`);
-    let shelf = pages.flatMap((page) => page.shelves).find((s) => s.used + width <= PAGE_SIZE);
+    const shared = pages.filter((page) => !page.alone);
+    let shelf = !sprite.alone && shared.flatMap((page) => page.shelves).find((s) => s.used + width <= PAGE_SIZE);
     if (!shelf) {
-      let page = pages.find((p) => p.used + height <= PAGE_SIZE);
-      if (!page) pages.push((page = { used: 0, shelves: [] }));
+      let page = !sprite.alone && shared.find((p) => p.used + height <= PAGE_SIZE);
+      if (!page) pages.push((page = { used: 0, shelves: [], alone: Boolean(sprite.alone) }));
       page.shelves.push((shelf = { page: pages.indexOf(page), y: page.used, used: 0 }));
       page.used += height;
     }
@@ -30,8 +37,8 @@ function pack(sprites) {
     shelf.used += width;
   }
   return pages.map((page) => ({
-    width: powerOfTwo(Math.max(...page.shelves.map((shelf) => shelf.used))),
-    height: powerOfTwo(page.used),
+    width: fitted(Math.max(...page.shelves.map((shelf) => shelf.used))),
+    height: fitted(page.used),
   }));
 }
 
@@ -69,7 +76,7 @@ async function bakeAtlas(source, folder, sheets) {
   const pages = pack(sprites);
   const index = JSON.stringify({ pages: pages.map((_, n) => `${name}_${n}.png`), sprites: sprites.map(indexEntry) });
   const stamp = path.join(folder, `${name}.stamp`);
-  const key = digest(index + sprites.map((sprite) => sprite.document).join());
+  const key = digest(index + JSON.stringify(pages) + sprites.map((sprite) => sprite.document).join());
   if (!sheets && (await isCurrent(stamp, key))) return;
 
   await inParallel(sprites, async (sprite) => (sprite.png = await blaming(sprite.name, () => render(sprite))));

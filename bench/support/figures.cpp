@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <new>
+#include <string>
 
 #include "engine/platform/command_line.h"
 #include "engine/platform/window.h"
@@ -70,6 +73,15 @@ void PrintTable() {
 }
 
 }  // namespace
+
+std::map<std::string, void (*)()>& Scenarios() {
+    static std::map<std::string, void (*)()> scenarios;
+    return scenarios;
+}
+
+bool RegisterScenario(const char* name, void (*run)()) {
+    return Scenarios().emplace(name, run).second;
+}
 
 bool Register(const char* name, void (*measure)()) {
     const auto once = [measure](benchmark::State& state) {
@@ -162,6 +174,15 @@ AppOptions Options(const TemporaryFolder& folder) {
 
 int main(int argc, char** argv) {
     plume::log::SetPrintLevel(plume::log::Level::Defect);
+    // A scenario runs once, and the process then waits to be measured and ended.
+    if (const char* scenario = std::getenv(plume::bench::kScenarioVariable)) {
+        const auto found = plume::bench::Scenarios().find(scenario);
+        if (found == plume::bench::Scenarios().end()) return 1;
+        std::fputs("The first frame is on the screen\n", stderr);
+        found->second();
+        std::fputs("The scenario is done\n", stderr);
+        for (;;) pause();
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

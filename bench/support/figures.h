@@ -16,6 +16,11 @@ namespace plume::bench {
 /// Registers a function that takes measurements and reports them: `const bool kBoard = Register("Board", &Board);`
 bool Register(const char* name, void (*measure)());
 
+/// Registers a scenario that runs in a process of its own, started by `RunScenario`, for the memory that it takes.
+bool RegisterScenario(const char* name, void (*run)());
+/// The environment variable that names the scenario for such a process.
+inline constexpr const char* kScenarioVariable = "PLUME_BENCH_SCENARIO";
+
 /// Adds a row to the table.
 void AtMost(const std::string& what, double value, double budget, const std::string& unit = "");
 void AtLeast(const std::string& what, double value, double budget, const std::string& unit = "");

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/shared.h"
@@ -20,9 +21,11 @@ class AtlasPage final : public Texture {
 public:
     explicit AtlasPage(std::string file) : file_(std::move(file)) {}
 
+    /// Read afresh each time the renderer takes the page up again. One that is missing or damaged draws as nothing, and
+    /// is reported the first time.
     const Bitmap& Pixels(Bitmap& scratch) const override {
         std::optional<Bitmap> decoded = Bitmap::Decode(assets::Read(kFolder + file_).value_or(""));
-        if (!decoded) log::Missing("atlas page", file_);
+        if (!decoded && !std::exchange(isReported_, true)) log::Missing("atlas page", file_);
         scratch = decoded ? std::move(*decoded) : Bitmap(1, 1);
         scratch.Premultiply();
         return scratch;
@@ -42,6 +45,7 @@ private:
 
     std::string file_;
     float density_ = 0;
+    mutable bool isReported_ = false;
 };
 
 Vec2 PairAt(const json& numbers, size_t first) {

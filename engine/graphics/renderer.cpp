@@ -2,18 +2,30 @@
 
 #include <SDL.h>
 #include <SDL_opengles2.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/screen.h"
+#include "engine/data/lists.h"
 #include "engine/graphics/preload.h"
 #include "engine/text/glyphs.h"
 
 namespace plume {
 namespace {
 
-/// Beyond this, the textures that were drawn longest ago are let go: six full pages with their mipmaps.
-constexpr size_t kTextureBudget = size_t{150} << 20;
+/// Beyond this, the textures that were drawn longest ago are let go before their time, as long as they have not been
+/// drawn for a second: one that comes and goes with an animation is not made again and again.
+constexpr size_t kTextureBudget = size_t{128} << 20;
+constexpr int64_t kRecentFrames = 60;
+/// A texture that nothing has drawn for three seconds at 60 frames a second is let go as well, and made again from its
+/// source when it is next drawn. A scene's pages are drawn under the loading overlay that covers it, and so are ready
+/// when the overlay lifts.
+constexpr int64_t kIdleFrames = 180;
+/// Drawn with fewer screen pixels than this for each texture pixel, a texture sparkles without reduced copies.
+constexpr float kMipmapShrink = 2;
+constexpr int kOwnMapping = 256 << 10;
 constexpr int kGreyPageWidth = 2048;
 constexpr int kGreyPageHeight = 1024;
 constexpr int kMostLevelsLeftOut = 3;
@@ -25,6 +37,27 @@ int Whole(float value) {
 SDL_BlendMode PremultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// How many texture pixels of the source fall on a screen pixel, at most, in the triangles of the batch.
+float LargestShrink(const Batches::Batch& batch) {
+    float largest = 0;
+    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        const Vertex& first = batch.vertices[static_cast<size_t>(batch.indices[i])];
+        const Vertex& second = batch.vertices[static_cast<size_t>(batch.indices[i + 1])];
+        const Vertex& third = batch.vertices[static_cast<size_t>(batch.indices[i + 2])];
+        const Vec2 p1 = second.position - first.position;
+        const Vec2 p2 = third.position - first.position;
+        const float area = p1.x * p2.y - p1.y * p2.x;
+        if (std::abs(area) < 1e-3f) continue;
+        const Vec2 t1 = second.texel - first.texel;
+        const Vec2 t2 = third.texel - first.texel;
+        // The texels that one pixel to the right, and one pixel down, move over.
+        const Vec2 alongX = (t1 * p2.y - t2 * p1.y) / area;
+        const Vec2 alongY = (t2 * p1.x - t1 * p2.x) / area;
+        largest = std::max({largest, alongX.Length(), alongY.Length()});
+    }
+    return largest;
 }
 
 /// SDL has no mipmaps of its own, and without them an icon drawn at a third of its size sparkles.
@@ -79,15 +112,25 @@ void Renderer::DestroyTexture::operator()(SDL_Texture* texture) const {
 }
 
 Renderer::Renderer(SDL_Renderer& card)
-    : card_(card), painter_(batches_, [this](const Sprite& sprite) -> const Sprite& { return GreyCopyOf(sprite); }) {}
+    : card_(card), painter_(batches_, [this](const Sprite& sprite) -> const Sprite& { return GreyCopyOf(sprite); }) {
+    // A decoded page and its reduced copies are megabytes each, and live for a moment: the allocator would keep what
+    // they freed in its heap for good, and raise its own threshold so that the next ones stay there too. Given their
+    // own mappings, they go back to the system as soon as they are freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMapping);
+}
 
 Renderer::~Renderer() = default;
 
 void Renderer::Prepare() {
     ++frame_;
     for (const Texture* texture : std::exchange(awaitingMipmaps_, {})) {
-        const auto upload = uploads_.find(texture);
-        if (upload != uploads_.end() && upload->second.source.IsAlive()) MakeMipmaps(upload->second.texture.get());
+        const auto found = uploads_.find(texture);
+        if (found == uploads_.end() || !found->second.source.IsAlive() || found->second.hasMipmaps) continue;
+        Upload& upload = found->second;
+        MakeMipmaps(upload.texture.get());
+        upload.hasMipmaps = true;
+        // The reduced copies together take a third of what the finest level does.
+        upload.bytes = upload.bytes * 4 / 3;
     }
     glyphs::StartAfreshIfFull();
     if (greyPage_ && greyPage_->IsFull()) {
@@ -101,6 +144,7 @@ void Renderer::Prepare() {
     for (Batches::Batch& batch : batches_.Finish()) {
         const Upload& upload = Uploaded(*batch.texture);
         const Vec2 perTexel{1 / upload.size.x, 1 / upload.size.y};
+        AskForMipmaps(*batch.texture, upload, batch);
         for (Vertex& vertex : batch.vertices) vertex.texel = vertex.texel * perTexel;
         drawCalls_.push_back({upload.texture.get(), &batch});
     }
@@ -177,29 +221,34 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
         }
     }
     SDL_UpdateTexture(upload.texture.get(), nullptr, pixels->bytes.data(), pixels->width * 4);
-    if (texture.WantsMipmaps() && isNew) {
-        // A new texture is drawn at first without them. A driver without a graphics card compiles its means of making
-        // mipmaps when first asked, and that would hold up the game's first frame by a sixth of a second.
-        awaitingMipmaps_.push_back(&texture);
-    } else if (texture.WantsMipmaps()) {
-        MakeMipmaps(upload.texture.get());
-    }
+    // A new texture is drawn at first without them, and gets them only if it is drawn small. A driver without a
+    // graphics card compiles its means of making mipmaps when first asked, and that would hold up the game's first
+    // frame by a sixth of a second.
+    if (isNew) upload.hasMipmaps = false;
+    if (upload.hasMipmaps) MakeMipmaps(upload.texture.get());
     upload.source = texture;
     upload.size = size;
     upload.storedSize = storedSize;
     upload.levelsLeftOut = levelsLeftOut;
-    // The reduced copies together take a third of what the finest level does.
-    upload.bytes = texture.WantsMipmaps() ? pixels->bytes.size() * 4 / 3 : pixels->bytes.size();
+    upload.bytes = upload.hasMipmaps ? pixels->bytes.size() * 4 / 3 : pixels->bytes.size();
     upload.revision = texture.Revision();
     return upload;
 }
 
+void Renderer::AskForMipmaps(const Texture& texture, const Upload& upload, const Batches::Batch& batch) {
+    if (upload.hasMipmaps || !texture.WantsMipmaps() || Contains(awaitingMipmaps_, &texture)) return;
+    const float heldShare = upload.storedSize.x / upload.size.x;
+    if (LargestShrink(batch) * heldShare > kMipmapShrink) awaitingMipmaps_.push_back(&texture);
+}
+
 void Renderer::DropUnusedTextures() {
-    std::erase_if(uploads_, [](const auto& entry) { return !entry.second.source.IsAlive(); });
+    std::erase_if(uploads_, [this](const auto& entry) {
+        return !entry.second.source.IsAlive() || frame_ - entry.second.lastDrawn > kIdleFrames;
+    });
     while (TextureBytes() > kTextureBudget) {
         const auto oldest =
             std::ranges::min_element(uploads_, {}, [](const auto& entry) { return entry.second.lastDrawn; });
-        if (oldest->second.lastDrawn == frame_) return;
+        if (frame_ - oldest->second.lastDrawn < kRecentFrames) return;
         uploads_.erase(oldest);
     }
 }

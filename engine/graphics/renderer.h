@@ -55,12 +55,16 @@ private:
         Vec2 size;
         Vec2 storedSize;
         int levelsLeftOut = 0;
+        bool hasMipmaps = false;
         size_t bytes = 0;
         int revision = 0;
         int64_t lastDrawn = 0;
     };
 
     Upload& Uploaded(const Texture& texture);
+    /// Gives a texture its reduced copies from the next frame on, once it is drawn below half of the size it is held
+    /// at.
+    void AskForMipmaps(const Texture& texture, const Upload& upload, const Batches::Batch& batch);
     void DropUnusedTextures();
     const Sprite& GreyCopyOf(const Sprite& sprite);
     CardTexture NewTarget(Vec2 size) const;
@@ -70,7 +74,7 @@ private:
     Painter painter_;
     std::vector<DrawCall> drawCalls_;
     std::map<const Texture*, Upload> uploads_;
-    /// Uploaded in the last frame, and given their mipmaps in the next.
+    /// Drawn small in the last frame, and given their mipmaps in the next.
     std::vector<const Texture*> awaitingMipmaps_;
     std::unique_ptr<PatchPage> greyPage_;
     std::map<const Sprite*, Sprite> greyCopies_;

@@ -1,6 +1,7 @@
 #include "engine/graphics/texture.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -10,12 +11,96 @@
 namespace plume {
 namespace {
 
-constexpr int kLargestSide = 8192;
 constexpr int kPatchGutter = 3;
 
 size_t AppendTo(SDL_RWops* stream, const void* data, size_t size, size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
+}
+
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < count; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+uint32_t LittleEndian(std::string_view bytes, size_t at, size_t count) {
+    uint32_t value = 0;
+    for (size_t i = count; i-- > 0;) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+using Size = std::pair<int, int>;
+
+Size Pair(uint32_t width, uint32_t height) {
+    return {static_cast<int>(std::min<uint32_t>(width, INT32_MAX)),
+            static_cast<int>(std::min<uint32_t>(height, INT32_MAX))};
+}
+
+std::optional<Size> PngSize(std::string_view file) {
+    if (file.size() < 24 || file.substr(12, 4) != "IHDR") return std::nullopt;
+    return Pair(BigEndian(file, 16, 4), BigEndian(file, 20, 4));
+}
+
+/// The first frame header, which is what the decoder sizes its picture by.
+std::optional<Size> JpegSize(std::string_view file) {
+    size_t at = 2;
+    while (at + 4 <= file.size()) {
+        if (static_cast<uint8_t>(file[at]) != 0xFF) return std::nullopt;
+        const auto marker = static_cast<uint8_t>(file[at + 1]);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) {
+            if (at + 9 > file.size()) return std::nullopt;
+            return Pair(BigEndian(file, at + 7, 2), BigEndian(file, at + 5, 2));
+        }
+        at += 2 + BigEndian(file, at + 2, 2);
+    }
+    return std::nullopt;
+}
+
+std::optional<Size> WebpSize(std::string_view file) {
+    if (file.size() < 30) return std::nullopt;
+    const std::string_view chunk = file.substr(12, 4);
+    if (chunk == "VP8X") return Pair(LittleEndian(file, 24, 3) + 1, LittleEndian(file, 27, 3) + 1);
+    if (chunk == "VP8L") {
+        const uint32_t bits = LittleEndian(file, 21, 4);
+        return Pair((bits & 0x3FFF) + 1, ((bits >> 14) & 0x3FFF) + 1);
+    }
+    if (chunk == "VP8 ") return Pair(LittleEndian(file, 26, 2) & 0x3FFF, LittleEndian(file, 28, 2) & 0x3FFF);
+    return std::nullopt;
+}
+
+bool IsPng(std::string_view file) {
+    return file.starts_with("\x89PNG\r\n\x1A\n");
+}
+bool IsJpeg(std::string_view file) {
+    return file.starts_with("\xFF\xD8\xFF");
+}
+bool IsWebp(std::string_view file) {
+    return file.size() >= 12 && file.starts_with("RIFF") && file.substr(8, 4) == "WEBP";
+}
+
+/// Straight into the bitmap: through a surface, a page of 16 MB would be held twice for a moment.
+std::optional<Bitmap> DecodePng(std::string_view file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, file.data(), file.size()) == 0) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (png_image_finish_read(&image, nullptr, bitmap.bytes.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return bitmap;
 }
 
 }  // namespace
@@ -47,10 +132,22 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
         ~ErrorBuffer() { SDL_TLSCleanup(); }
     } errorBuffer;
 
-    if (file.empty()) return std::nullopt;
-    const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
-    if (!surface || std::max(surface->w, surface->h) > kLargestSide) return std::nullopt;
+    // A header is a claim: a few bytes can claim a picture of gigabytes, which the decoder would set aside at once.
+    const std::optional<Size> claimed = SizeInHeader(file);
+    if (!claimed || claimed->first <= 0 || claimed->second <= 0) return std::nullopt;
+    if (std::max(claimed->first, claimed->second) > kLargestPictureSide) return std::nullopt;
+    if (IsPng(file)) return DecodePng(file);
+    const char* type = IsJpeg(file) ? "JPG" : "WEBP";
+    const Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, type));
+    if (!surface || std::max(surface->w, surface->h) > kLargestPictureSide) return std::nullopt;
     return ToBitmap(*surface);
+}
+
+std::optional<std::pair<int, int>> Bitmap::SizeInHeader(std::string_view file) {
+    if (IsPng(file)) return PngSize(file);
+    if (IsJpeg(file)) return JpegSize(file);
+    if (IsWebp(file)) return WebpSize(file);
+    return std::nullopt;
 }
 
 std::string Bitmap::EncodePng() const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -11,13 +12,20 @@
 
 namespace plume {
 
+/// The longest side of any picture or video frame that the game takes in: no screen draws one larger, and it is as
+/// large a texture as phones' graphics are sure to hold. A file that claims more is refused before it is decoded.
+constexpr int kLargestPictureSide = 4096;
+
 /// A picture in memory: rows from the top, four bytes (red, green, blue, opacity) for each pixel.
 struct Bitmap {
     Bitmap() = default;
     Bitmap(int columns, int rows) : width(columns), height(rows), bytes(static_cast<size_t>(columns) * rows * 4) {}
 
-    /// Reads a PNG, JPEG or WebP file's content; nothing when it is no picture. Safe on any thread.
+    /// Reads a PNG, JPEG or WebP file's content; nothing when it is no picture, or one whose header claims a side over
+    /// `kLargestPictureSide`, which is read before anything is decoded. Safe on any thread.
     static std::optional<Bitmap> Decode(std::string_view file);
+    /// The width and height that a PNG, JPEG or WebP file's header claims; nothing for any other file.
+    static std::optional<std::pair<int, int>> SizeInHeader(std::string_view file);
     std::string EncodePng() const;
 
     uint8_t* At(int x, int y) { return &bytes[(static_cast<size_t>(y) * width + x) * 4]; }

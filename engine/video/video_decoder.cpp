@@ -11,13 +11,14 @@ extern "C" {
 #include <array>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace plume {
 namespace {
 
 /// Self-contained formats only: a playlist could name any file or address.
 constexpr const char* kContainers = "mov,mp4,matroska,webm,avi,ogg";
-constexpr int64_t kMostPixels = int64_t{4096} * 4096;
+constexpr int64_t kMostPixels = int64_t{kLargestPictureSide} * kLargestPictureSide;
 constexpr double kUsualFrameSeconds = 1.0 / 30;
 /// Ten seconds. More sound than this without a picture is dropped.
 constexpr size_t kMostSamples = size_t{10} * VideoFrame::kSampleRate * VideoFrame::kChannels;
@@ -34,6 +35,15 @@ struct Release {
 template <class T>
 using Owned = std::unique_ptr<T, Release>;
 
+void RefuseLargePictures(const AVFormatContext& file) {
+    for (unsigned i = 0; i < file.nb_streams; ++i) {
+        const AVCodecParameters& stream = *file.streams[i]->codecpar;
+        if (stream.codec_type == AVMEDIA_TYPE_VIDEO && std::max(stream.width, stream.height) > kLargestPictureSide) {
+            throw std::runtime_error("its picture is larger than any that the game draws");
+        }
+    }
+}
+
 Owned<AVFormatContext> OpenFile(const std::string& path) {
     [[maybe_unused]] static const bool silenced = (av_log_set_level(AV_LOG_QUIET), true);
     AVDictionary* options = nullptr;
@@ -43,7 +53,15 @@ Owned<AVFormatContext> OpenFile(const std::string& path) {
     avformat_open_input(&opened, ("file:" + path).c_str(), nullptr, &options);
     av_dict_free(&options);
     Owned<AVFormatContext> file(opened);
-    if (!file || avformat_find_stream_info(opened, nullptr) < 0) throw std::runtime_error("it is no video file");
+    if (!file) throw std::runtime_error("it is no video file");
+    // Reading the streams decodes a first frame of each: a header that lies about its size must not get that far.
+    RefuseLargePictures(*file);
+    std::vector<AVDictionary*> streamOptions(file->nb_streams, nullptr);
+    for (AVDictionary*& each : streamOptions) av_dict_set_int(&each, "max_pixels", kMostPixels, 0);
+    const int found = avformat_find_stream_info(opened, streamOptions.data());
+    for (AVDictionary*& each : streamOptions) av_dict_free(&each);
+    if (found < 0) throw std::runtime_error("it is no video file");
+    RefuseLargePictures(*file);
     return file;
 }
 
@@ -99,6 +117,9 @@ struct VideoDecoder::State {
     }
 
     std::optional<VideoFrame> TakePicture(double frameSeconds) {
+        if (std::max(frame->width, frame->height) > kLargestPictureSide || frame->width <= 0 || frame->height <= 0) {
+            return std::nullopt;
+        }
         const Vec2 size{static_cast<float>(frame->width), static_cast<float>(frame->height)};
         const Vec2 fitted = size * std::min({1.0f, largestSize.x / size.x, largestSize.y / size.y});
         Bitmap picture(std::max(1, static_cast<int>(fitted.x)), std::max(1, static_cast<int>(fitted.y)));

@@ -130,6 +130,34 @@ std::string SamplePicture(int width, int height) {
     return Draw(width, height, 0).EncodePng();
 }
 
+std::string SampleJpeg(int width, int height) {
+    AVCodecContext* codec = avcodec_alloc_context3(avcodec_find_encoder(AV_CODEC_ID_MJPEG));
+    codec->width = width;
+    codec->height = height;
+    codec->pix_fmt = AV_PIX_FMT_YUVJ420P;
+    codec->time_base = {1, 25};
+    std::string file;
+    AVFrame* frame = av_frame_alloc();
+    AVPacket* packet = av_packet_alloc();
+    if (avcodec_open2(codec, codec->codec, nullptr) == 0) {
+        frame->width = width;
+        frame->height = height;
+        frame->format = codec->pix_fmt;
+        av_frame_get_buffer(frame, 0);
+        for (int plane = 0; plane < 3; ++plane) {
+            const int rows = plane == 0 ? height : (height + 1) / 2;
+            std::fill_n(frame->data[plane], static_cast<size_t>(frame->linesize[plane]) * rows, plane == 0 ? 160 : 128);
+        }
+        if (avcodec_send_frame(codec, frame) == 0 && avcodec_receive_packet(codec, packet) == 0) {
+            file.assign(reinterpret_cast<const char*>(packet->data), static_cast<size_t>(packet->size));
+        }
+    }
+    av_packet_free(&packet);
+    av_frame_free(&frame);
+    avcodec_free_context(&codec);
+    return file;
+}
+
 std::string SampleVideo(int width, int height, int seconds) {
     av_log_set_level(AV_LOG_QUIET);
     const TemporaryFolder folder;

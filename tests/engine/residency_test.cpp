@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/atlas.h"
+#include "engine/platform/window.h"
+#include "tests/support/app_test.h"
+#include "widgets/kit.h"
+
+namespace plume {
+namespace {
+
+class Residency : public EngineTest {
+protected:
+    Renderer& GetRenderer() { return GetWindow().GetRenderer(); }
+
+    /// Frames as the game draws them, at 60 a second.
+    void DrawnFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Frames(1);
+            GetRenderer().Prepare();
+        }
+    }
+
+    size_t BytesOf(const Texture* texture) {
+        for (const Renderer::TextureUse& use : GetRenderer().DrawnTextures()) {
+            if (use.texture == texture) return use.bytes;
+        }
+        return 0;
+    }
+};
+
+TEST_F(Residency, APageThatNothingDrawsIsLetGoAndComesBackTheSame) {
+    Node& shown = ui::AddImage(Scene(), "button_green").Sized(320, 260).node();
+    const Bitmap before = GetWindow().Screenshot();
+    ASSERT_GT(GetRenderer().TextureBytes(), 0);
+
+    shown.SetActive(false);
+    DrawnFrames(60);
+    EXPECT_GT(GetRenderer().TextureBytes(), 0) << "a moment out of sight keeps it";
+    DrawnFrames(240);
+    EXPECT_EQ(GetRenderer().TextureBytes(), 0) << "a few seconds let it go";
+
+    shown.SetActive(true);
+    EXPECT_EQ(GetWindow().Screenshot().bytes, before.bytes);
+}
+
+TEST_F(Residency, OnlyAPageDrawnBelowHalfItsHeldSizeGetsReducedCopies) {
+    const Sprite& icon = *FindSprite("icon_201_7_1");
+    const Texture* page = icon.texture;
+    const auto image = ui::AddImage(Scene(), icon.name).Sized(icon.size.x, icon.size.y);
+    GetWindow().Screenshot();
+    DrawnFrames(2);
+    const size_t plain = BytesOf(page);
+    ASSERT_GT(plain, 0);
+
+    image.Sized(icon.size.x / 3, icon.size.y / 3);
+    DrawnFrames(2);
+    EXPECT_EQ(BytesOf(page), plain * 4 / 3) << "a third more for its reduced copies";
+}
+
+}  // namespace
+}  // namespace plume
