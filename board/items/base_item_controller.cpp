@@ -221,7 +221,7 @@ void BaseItemController::SetActiveItemEff(ITEM_EFFECT effect, bool active, bool 
 }
 
 void BaseItemController::SetEnableCanOpenChest(bool enable) {
-    Effects().SetEnableCanOpenChest(enable && Is(NONE), itemData->UnlockStart);
+    Effects().SetEnableCanOpenChest(enable, itemData->UnlockStart);
 }
 
 void BaseItemController::OnReSelectItem() {

@@ -6,6 +6,7 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/messaging/message_manager.h"
 #include "foundation/ui/items/display_item.h"
+#include "restaurant/orders/new_task_ui_controller.h"
 #include "widgets/sounds.h"
 
 namespace plume {
@@ -15,6 +16,8 @@ constexpr double kAnnounceAfterSeconds = 0.06;
 constexpr double kHandAwaySeconds = 5;
 constexpr double kHandShownSeconds = 2;
 constexpr int kLastLevelWithHand = 2;
+/// Where the button stands when the level can already be finished as it comes.
+constexpr Vec2 kBesideFinishAll{-18, 15};
 
 }  // namespace
 
@@ -51,6 +54,7 @@ void ItemInQueueController::SetHandTutOff() const {
 }
 
 void ItemInQueueController::OnStart() {
+    if (GamePlayController::Instance().NewTaskUIController->BtnFinishAll->IsActive()) node().At(kBesideFinishAll);
     StartRoutine(InviteTaps());
 }
 

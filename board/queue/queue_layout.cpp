@@ -6,9 +6,16 @@
 #include "widgets/kit.h"
 
 namespace plume {
+namespace {
+
+/// Where the button stands on its anchor, below the queue's place on the strip.
+constexpr Vec2 kQueueButtonPlace{1, -80};
+
+}  // namespace
 
 ItemInQueueController& ItemInQueueController::Spawn(Node& parent, ItemPtr record) {
-    Node& tile = ui::AddImage(parent, "button_blue").Named("ItemInQueueController").Sized(144, 148);
+    Node& tile =
+        ui::AddImage(parent, "button_blue").Named("ItemInQueueController").Sized(144, 148).At(kQueueButtonPlace);
     auto& button = tile.Add<ItemInQueueController>();
     ui::MakeButton(tile).OnClick(button, &ItemInQueueController::OnClick);
     ui::AddImage(tile, "glow").Sized(150).At(0, 8).Tinted(kWhite.WithAlpha(0.7f));

@@ -7,6 +7,7 @@
 #include "board/screen/game_play_controller.h"
 #include "board/screen/game_play_state.h"
 #include "engine/animation/skeleton.h"
+#include "engine/core/geometry.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "foundation/data/data_controller.h"
@@ -27,6 +28,8 @@ constexpr int kIceCreamTubChain = 31;
 /// its distance from the top of the screen, as the orders strip does.
 constexpr Vec2 kFinishAllSpot{-374, 666};
 constexpr float kHalfCanvasHeight = 960;
+/// A waiting reward is hinted at this far below the queue.
+constexpr float kBelowQueueUnits = 1;
 
 bool HasOrders() {
     return !Data().ListGameCurrentTasks.empty();
@@ -82,7 +85,9 @@ std::optional<Vec2> NextStep(const Node& screen, std::optional<int> missingChain
     if (board.NewTaskUIController->BtnFinishAll->IsActive()) {
         return Vec2{kFinishAllSpot.x, screen.CanvasRect().max.y - kHalfCanvasHeight + kFinishAllSpot.y};
     }
-    if (board.goInQueue) return board.goInQueue->CanvasPosition();
+    if (!Data().GetGameData().ListItemInQueue.empty()) {
+        return board.NewTaskUIController->GOQueue->CanvasPosition() - Vec2{0, kWorldUnit * kBelowQueueUnits};
+    }
     return missingChain && HasOrders() ? PlaceOf(ReadyMaker(HintHand::ReturnToItemTypeIDMachine(*missingChain)))
                                        : std::nullopt;
 }

@@ -20,7 +20,9 @@ constexpr float kOffersLift = 96;
 constexpr float kQueueWidth = 176;
 constexpr float kFinishAllWidth = 164;
 constexpr float kMakeRoomSeconds = 0.25f;
-constexpr float kQueueLift = 66;
+constexpr float kFinishAllLift = 66;
+/// The queue's button hangs 80 below its anchor, which leaves it level with the finish-all button.
+constexpr float kQueueLift = 146;
 constexpr Vec2 kQueueAlone{96, 15};
 constexpr Vec2 kQueueBesideFinishAll{-18, 15};
 
@@ -69,7 +71,7 @@ Node& BuildAllDoneCard(Node& container) {
 
 Node& AddFinishAllButton(NewTaskUIController& strip) {
     Node& holder = strip.node().AddChild("BtnFinishAll").Anchor(anchor::kBottomLeft);
-    holder.At(kQueueAlone + Vec2{0, kQueueLift}).SetActive(false);
+    holder.At(kQueueAlone + Vec2{0, kFinishAllLift}).SetActive(false);
     ui::AddShine(holder, 240);
     const ui::ButtonLook look{
         .hue = ui::Hue::Orange, .text = Localized("order_level_up"), .icon = "icon_Exp", .size = {144, 148}};

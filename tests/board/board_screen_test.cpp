@@ -185,6 +185,18 @@ TEST_F(BoardScreenTest, TheHandPointsAtTheMakerOfWhatIsMissingUntilATouch) {
     }
 }
 
+TEST_F(BoardScreenTest, AWaitingRewardIsHintedBelowTheQueueBeforeAnyMaker) {
+    PlayBoard(4, {{"6_5", "4_2_4"}, {"0_0", "3_1_4"}, {"0_1", "2_1_3"}, {"0_2", "2_1_4"}},
+              [](GameData& data) { data.ListItemInQueue = {MakeItem("1_1_1")}; });
+    ASSERT_TRUE(WaitUntil([this] { return Sees("HintHand"); }, 8));
+    const Node& queue = *GamePlayController::Instance().NewTaskUIController->GOQueue;
+    EXPECT_LT(Distance(Find("HintHand")->CanvasPosition(), queue.CanvasPosition() - Vec2{0, 96}), 1);
+
+    Tap("ItemInQueueController");
+    ASSERT_TRUE(WaitUntil([this] { return Sees("HintHand"); }, 8));
+    EXPECT_LT(Distance(Find("HintHand")->CanvasPosition(), PointOf("6_5")), 2) << "with the queue empty, the maker";
+}
+
 TEST_F(BoardScreenTest, AFinishedLevelIsHintedAtItsFixedPlaceOverTheFinishAllButton) {
     // Every order of the level has been served.
     PlayBoard(4, {{"6_5", "4_2_4"}}, [](GameData& data) {

@@ -79,6 +79,33 @@ TEST_F(BoardShots, TheLuckyGiftKeepsClearOfTheOrders) {
     Shoot("board_lucky_gift");
 }
 
+TEST_F(BoardShots, TheRewardQueueAloneAndBesideTheFinishAllButton) {
+    PlayBoard(4, {{"6_5", "4_2_4"}}, [](GameData& data) { data.ListItemInQueue = {MakeItem("3_1_2")}; });
+    ASSERT_TRUE(WaitUntil([this] { return Sees("HintHand"); }, 8));
+    Wait(0.5);
+    Shoot("board_queue_hint");
+    Quit();
+
+    PlayBoard(4, {{"6_5", "4_2_4"}}, [](GameData& data) {
+        data.ListItemInQueue = {MakeItem("3_1_2")};
+        data.DoneTasks.insert(data.DoneTasks.end(), data.CurrentTasks.begin(), data.CurrentTasks.end());
+        data.CurrentTasks.clear();
+    });
+    Wait(1);
+    Shoot("board_queue_finish_all");
+}
+
+TEST_F(BoardShots, TheRewardQueueMakesWayForTheFinishAllButton) {
+    PlayBoard(1, {{"4_1", "3_1_2"}, {"4_2", "3_1_2"}},
+              [](GameData& data) { data.ListItemInQueue = {MakeItem("1_1_1")}; });
+    Drag({"4_1", "4_2"});
+    Settle();
+    Tap("OnBtnFinishClick");
+    ASSERT_TRUE(WaitUntil([this] { return Sees("OnBtnFinishAllTaskCick"); }, 3));
+    Wait(0.5);
+    Shoot("board_queue_then_finish_all");
+}
+
 TEST_F(BoardShots, FullAtChristmas) {
     PlantRemoteValue("Christmas_data", R"({"Open": true, "timeStart": "2026/03/01", "timeEnd": "2026/04/01"})");
     PlayBoard(3, {{"4_0", "1_2_4"}, {"0_0", "3_1_1", SEAL_CARTON}, {"0_1", "3_1_1", LOCK_LVL_8}, {"2_3", "107_6_1"}},

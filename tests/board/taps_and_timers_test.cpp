@@ -164,6 +164,20 @@ TEST_F(TapTest, ACobwebbedChestOrMagicItemStillShowsWhatItHolds) {
     EXPECT_EQ(ViewAt("0_0").Effects().txtCountItemType9->GetText(), "2");
 }
 
+TEST_F(TapTest, ACobwebbedChestCanBeOpenedAgainOnceTheUnlockingChestIsDone) {
+    PlayBoard(9, {{"4_3", "107_6_2", COBWEBBED}, {"0_0", "107_6_1"}}, [](GameData& data) {
+        ItemAt("0_0")->UnlockStart = IngameItemData::kUnlocking;
+        ItemAt("0_0")->DropItemTimeStamp = Time().LocalNow();
+        data.CurrentUnlockChest = ItemAt("0_0")->InstanceID;
+    });
+    EXPECT_FALSE(ViewAt("4_3").Effects().CanOpenChest->IsActive());
+
+    Away(300);
+    Wait(1);
+    EXPECT_TRUE(ViewAt("4_3").Effects().CanOpenChest->IsActive());
+    EXPECT_FALSE(ViewAt("0_0").Effects().CanOpenChest->IsActive()) << "the unlocked chest drops, it needs no key";
+}
+
 TEST_F(TapTest, ABubbleBurstsAfter59SecondsUnlessItsVideoPlays) {
     PlayBoard(9, {{"0_0", "6_1_1", DOUBLE_BUBBLE}}, [](GameData&) { ItemAt("0_0")->BubbleTimeStamp -= 3600; });
     EXPECT_EQ(IdAt("0_0"), "204_4_1");

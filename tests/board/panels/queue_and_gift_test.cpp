@@ -30,6 +30,19 @@ TEST_F(RewardQueue, TheButtonMakesWayForTheFinishAllButtonWheneverThatComes) {
     ASSERT_TRUE(WaitUntil([this] { return Sees("OnBtnFinishAllTaskCick"); }, 3));
     Wait(0.5);
     EXPECT_TRUE(apart());
+    EXPECT_EQ(Find("ItemInQueueController")->position, (Vec2{1, -80}));
+}
+
+TEST_F(RewardQueue, AButtonMadeBesideTheFinishAllButtonStandsAsideOfIt) {
+    PlayBoard(4, {{"6_5", "4_2_4"}}, [](GameData& data) {
+        data.ListItemInQueue = {MakeItem("3_1_2")};
+        data.DoneTasks.insert(data.DoneTasks.end(), data.CurrentTasks.begin(), data.CurrentTasks.end());
+        data.CurrentTasks.clear();
+    });
+    Wait(1);
+    const Node& button = *Find("ItemInQueueController");
+    EXPECT_EQ(button.position, (Vec2{-18, 15}));
+    EXPECT_FALSE(button.CanvasRect().Overlaps(Find("OnBtnFinishAllTaskCick")->CanvasRect()));
 }
 
 class BoardGift : public PanelTest {
