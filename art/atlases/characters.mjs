@@ -13,8 +13,12 @@ const headPiece = (drawing, top = -92) => piece([-78, top, 78, 74], NECK, drawin
 const bodyPiece = (person, bottom) => piece([-48, 34, 48, bottom], NECK, torso(person));
 const armPiece = (person) => piece([-16, -14, 16, 62], ORIGIN, arm(person));
 
+// The customers and their faces are drawn above the board without the chef and the courier: they have pages of their own.
+const CUSTOMERS = { pages: 'customers' };
 const bust = ([name, person]) => [
-  [`${name}_head`, headPiece(head(person))], [`${name}_body`, bodyPiece(person, 124)], [`${name}_arm`, armPiece(person)],
+  [`${name}_head`, { ...headPiece(head(person)), ...CUSTOMERS }],
+  [`${name}_body`, { ...bodyPiece(person, 124), ...CUSTOMERS }],
+  [`${name}_arm`, { ...armPiece(person), ...CUSTOMERS }],
 ];
 
 const walker = (name, person) => ({
@@ -28,7 +32,8 @@ export default {
   density: 1.5,
   sprites: {
     ...Object.fromEntries(Object.entries(customers).flatMap(bust)),
-    ...Object.fromEntries(Object.entries(EXPRESSIONS).map(([name, drawing]) => [`face_${name}`, piece([-36, -24, 36, 46], NECK, drawing)])),
+    ...Object.fromEntries(Object.entries(EXPRESSIONS).map(([name, drawing]) =>
+      [`face_${name}`, { ...piece([-36, -24, 36, 46], NECK, drawing), ...CUSTOMERS }])),
     ...walker('chef', chef),
     ...walker('courier', courier),
     chef_head_back: headPiece(backOfHead(chefFromBehind), -112),

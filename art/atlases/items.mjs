@@ -28,13 +28,15 @@ const icon = (drawing) => sprite(160, 160, group({ filter: dropShadow(4, 2.5, 0.
 const drawings = [
   ...Object.entries(chains).flatMap(([chain, levels]) => levels.map((drawing, n) => [itemId(chain, n + 1), drawing])),
   ...Object.entries(outOfLine),
-  ...Object.entries(symbols),
 ];
 
 export default {
   density: 0.94, // Thirteen icons across a page, so that all of them fit on two.
   sprites: {
     ...Object.fromEntries(drawings.map(([name, drawing]) => [`icon_${name}`, icon(drawing)])),
+    // Coins, gems and the like are drawn small in the bars on every screen: a page of their own keeps the reduced
+    // copies that this needs off the pages of the board's items.
+    ...Object.fromEntries(Object.entries(symbols).map(([name, drawing]) => [`icon_${name}`, { ...icon(drawing), pages: 'symbols' }])),
     appliance_steam: sprite(48, 48, circle(24, 24, 23, radial([[0.55, '#FFFFFF', 0.95], [1, '#FFFFFF', 0]]))),
   },
 };

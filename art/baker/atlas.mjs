@@ -14,32 +14,60 @@ const GUTTER = 6; // Keeps neighbours from bleeding into each other when a page 
 const LEVEL_STEP = 8;
 const fitted = (size) => Math.ceil(size / LEVEL_STEP) * LEVEL_STEP;
 
-/**
- * Shelf packing, tallest first. Gives every sprite its `page`, `x` and `y`; returns the pages' sizes. A sprite marked
- * `alone`, a large picture that is drawn by itself, has a page of its own, so that it is held only while it is shown.
- */
-function pack(sprites) {
+/** Shelf packing, tallest first, on pages `width` wide; places every sprite at `page`, `x`, `y` of its own. */
+function shelves(sprites, width) {
   const pages = [];
-  const tallestFirst = [...sprites].sort((a, b) => b.pixels.height - a.pixels.height || b.pixels.width - a.pixels.width);
-  for (const sprite of tallestFirst) {
-    const width = sprite.pixels.width + GUTTER;
-    const height = sprite.pixels.height + GUTTER;
-    if (Math.max(width, height) > PAGE_SIZE) throw new Error(`${sprite.name} is larger than a page`);
-    const shared = pages.filter((page) => !page.alone);
-    let shelf = !sprite.alone && shared.flatMap((page) => page.shelves).find((s) => s.used + width <= PAGE_SIZE);
+  const places = new Map();
+  for (const sprite of sprites) {
+    const across = sprite.pixels.width + GUTTER;
+    const down = sprite.pixels.height + GUTTER;
+    let shelf = pages.flatMap((page) => page.shelves).find((s) => s.used + across <= width);
     if (!shelf) {
-      let page = !sprite.alone && shared.find((p) => p.used + height <= PAGE_SIZE);
-      if (!page) pages.push((page = { used: 0, shelves: [], alone: Boolean(sprite.alone) }));
+      let page = pages.find((p) => p.used + down <= PAGE_SIZE);
+      if (!page) pages.push((page = { used: 0, shelves: [] }));
       page.shelves.push((shelf = { page: pages.indexOf(page), y: page.used, used: 0 }));
-      page.used += height;
+      page.used += down;
     }
-    Object.assign(sprite, { page: shelf.page, x: shelf.used + GUTTER / 2, y: shelf.y + GUTTER / 2 });
-    shelf.used += width;
+    places.set(sprite, { page: shelf.page, x: shelf.used + GUTTER / 2, y: shelf.y + GUTTER / 2 });
+    shelf.used += across;
   }
-  return pages.map((page) => ({
+  const sizes = pages.map((page) => ({
     width: fitted(Math.max(...page.shelves.map((shelf) => shelf.used))),
     height: fitted(page.used),
   }));
+  return { places, sizes, area: sizes.reduce((sum, size) => sum + size.width * size.height, 0) };
+}
+
+/**
+ * Gives every sprite its `page`, `x` and `y`; returns the pages' sizes. Sprites with the same `pages` share pages, and
+ * no page holds two of them: what one screen draws together is held without what other screens draw. A sprite marked
+ * `alone`, a large picture that is drawn by itself, has a page of its own, so that it is held only while it is shown.
+ * Each set is packed on as few pages as it can, at the width that leaves the least room unused.
+ */
+function pack(sprites) {
+  const groups = new Map();
+  const tallestFirst = [...sprites].sort((a, b) => b.pixels.height - a.pixels.height || b.pixels.width - a.pixels.width);
+  for (const sprite of tallestFirst) {
+    if (Math.max(sprite.pixels.width, sprite.pixels.height) + GUTTER > PAGE_SIZE) {
+      throw new Error(`${sprite.name} is larger than a page`);
+    }
+    const group = sprite.alone ? Symbol(sprite.name) : (sprite.pages ?? '');
+    if (!groups.has(group)) groups.set(group, []);
+    groups.get(group).push(sprite);
+  }
+  const pages = [];
+  for (const members of groups.values()) {
+    const narrowest = Math.max(...members.map((sprite) => sprite.pixels.width)) + GUTTER;
+    let best = shelves(members, PAGE_SIZE);
+    for (let width = Math.ceil(narrowest / 64) * 64; width < PAGE_SIZE; width += 64) {
+      const tried = shelves(members, width);
+      const fewer = tried.sizes.length - best.sizes.length;
+      if (fewer < 0 || (fewer === 0 && tried.area < best.area)) best = tried;
+    }
+    for (const [sprite, place] of best.places) Object.assign(sprite, place, { page: pages.length + place.page });
+    pages.push(...best.sizes);
+  }
+  return pages;
 }
 
 async function writePage(file, size, sprites) {

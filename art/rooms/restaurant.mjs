@@ -88,14 +88,17 @@ function slicesOf(figure, count) {
   });
 }
 
-/** Places the parts of one look, and adds their sprites to `sprites`. Parts with the same figure share a sprite. */
-function placeLook(name, parts, origin, sprites) {
+/**
+ * Places the parts of one look, and adds their sprites to `sprites`, on the atlas pages named `pages`. Parts with the
+ * same figure share a sprite.
+ */
+function placeLook(name, parts, origin, sprites, pages) {
   const cuts = new Map();
   let count = 0;
   const register = (cut) => {
     const key = count ? `${name}_${String.fromCharCode(97 + count)}` : name;
     count++;
-    sprites[key] = cut.sprite;
+    sprites[key] = { ...cut.sprite, pages };
     return { key, foot: cut.foot };
   };
   return parts.filter(Boolean).flatMap(({ figure, x, y, layer, flip, density, slices }) => {
@@ -147,7 +150,10 @@ export function furnish(plan) {
   const place = (point) => inWorld(plan.origin, point);
   const furniture = plan.furniture.map(({ id, bubble, stand, blocks = [], look }) => {
     const [x, y] = place(bubble.slice(0, 2));
-    const looks = plan.styles.map((style) => placeLook(`${plan.id}_${id}_${style.skin}`, look(style), plan.origin, sprites));
+    // Each skin's looks have pages of their own: a room shows the shabby looks and the skins that the player chose, and
+    // holds none of the others.
+    const looks = plan.styles.map((style) =>
+      placeLook(`${plan.id}_${id}_${style.skin}`, look(style), plan.origin, sprites, `skin_${style.skin}`));
     return { id, x, y, bubble: place(bubble), stand: place(stand), blocks: blocks.map((block) => block.map(place)), looks };
   });
   const scenery = plan.scenery.map(({ spot, ...item }) => {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/graphics/atlas.h"
 #include "engine/platform/window.h"
 #include "tests/support/app_test.h"
@@ -55,6 +59,27 @@ TEST_F(Residency, OnlyAPageDrawnBelowHalfItsHeldSizeGetsReducedCopies) {
     image.Sized(icon.size.x / 3, icon.size.y / 3);
     DrawnFrames(2);
     EXPECT_EQ(BytesOf(page), plain * 4 / 3) << "a third more for its reduced copies";
+}
+
+TEST_F(Residency, WhatScreensDrawApartLiesOnPagesApart) {
+    // Each pair is drawn by different screens, or by one screen at different times.
+    const std::vector<std::pair<std::string, std::string>> apart{
+        {"button_blue", "ribbon"},         // the bars, and a pop-up's title
+        {"customer_1_head", "chef_head"},  // above the board, and in the restaurant
+        {"icon_Coin", "icon_1_1_1"},       // small in every bar, and in a cell of the board
+        {"1_112_0", "1_112_1"},            // a shabby look, and a skin
+        {"1_112_1", "2_201_1"},            // the two restaurants
+        {"level_112", "level_101"},        // the level panel at two levels
+    };
+    for (const auto& [one, other] : apart) {
+        EXPECT_NE(GetSprite(one)->texture, GetSprite(other)->texture) << one << " and " << other;
+    }
+
+    const Sprite& picture = *GetSprite("level_112");
+    Bitmap scratch;
+    const Bitmap& page = picture.texture->Pixels(scratch);
+    EXPECT_LE(page.width, picture.pixels.Size().x + 16) << "a picture drawn alone is a texture as large as itself";
+    EXPECT_LE(page.height, picture.pixels.Size().y + 16);
 }
 
 }  // namespace
