@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -25,6 +26,11 @@ constexpr int kMaxCount = 100'000;
 constexpr double kMaxStampDistance = 2e9;
 /// Far longer than any id that a support mail should carry.
 constexpr size_t kMaxUserIdLength = 256;
+/// Ten times what gifts may fill the queue with, yet small enough for a save to stay quick.
+constexpr size_t kMaxItemsInQueue = 5'000;
+/// Many times the orders and the lessons there are, with room for those of later tables.
+constexpr size_t kMaxDoneOrders = 10'000;
+constexpr size_t kMaxLessons = 1'000;
 
 void KeepWithin(int& number, int min, int max, std::string_view what) {
     if (number >= min && number <= max) return;
@@ -111,6 +117,28 @@ void RepairInventory(GameData& data) {
     data.IIDInInventory.resize(slots);
 }
 
+/// Beyond its bound, the newest are dropped: what the player earned first stays.
+template <class T>
+void KeepAtMost(std::vector<T>& list, size_t most, std::string_view what) {
+    if (list.size() <= most) return;
+    log::Warning("The save's {} holds {} entries; {} beyond the first {} are dropped", what, list.size(),
+                 list.size() - most, most);
+    list.resize(most);
+}
+
+/// Each id once, in the order first seen. An id that the tables lack is kept: a later table may have it again.
+void KeepOnce(std::vector<std::string>& ids, size_t most, std::string_view what) {
+    std::set<std::string> seen;
+    std::vector<std::string> once;
+    for (std::string& id : ids) {
+        if (seen.insert(id).second) once.push_back(std::move(id));
+    }
+    if (once.size() < ids.size())
+        log::Warning("Dropped {} repeated entries from the save's {}", ids.size() - once.size(), what);
+    ids = std::move(once);
+    KeepAtMost(ids, most, what);
+}
+
 void Repair(GameData& data) {
     RepairItems(data);
     RepairStamps({&data.EnergyTimeStamp, &data.unlimitedEnergyTimeStamp, &data.SaveTime, &data.AdsSpeedUpTimeStamp});
@@ -119,6 +147,19 @@ void Repair(GameData& data) {
     KeepWithin(data.Day, 1, kMaxLevel, "day");
     KeepWithin(data.InventorySlot, 0, kMaxSlots, "inventory size");
     RepairInventory(data);
+    if (data.ListItemInQueue.size() > kMaxItemsInQueue) {
+        std::map<std::string, int> dropped;
+        for (auto item = data.ListItemInQueue.begin() + kMaxItemsInQueue; item != data.ListItemInQueue.end(); ++item)
+            ++dropped[(*item)->ID];
+        std::string list;
+        for (const auto& [id, count] : dropped) list += fmt::format("{}{} × {}", list.empty() ? "" : ", ", count, id);
+        log::Warning("The save's reward queue holds {} items; dropped beyond the first {}: {}",
+                     data.ListItemInQueue.size(), kMaxItemsInQueue, list);
+        data.ListItemInQueue.resize(kMaxItemsInQueue);
+    }
+    KeepOnce(data.DoneTasks, kMaxDoneOrders, "done orders");
+    KeepOnce(data.CheckFADoneTasks, kMaxDoneOrders, "checked orders");
+    KeepOnce(data.Tutorials, kMaxLessons, "lessons");
     if (data.userID.size() > kMaxUserIdLength) {
         log::Warning("The save's user id of {} bytes is dropped", data.userID.size());
         data.userID.clear();
