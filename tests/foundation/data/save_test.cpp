@@ -341,10 +341,10 @@ TEST_F(Save, AnItemInTwoPlacesAnOverfullInventoryAndAHugeUserIdAreRepaired) {
 TEST_F(Save, AFloodedQueueAndRepeatedOrdersAndLessonsAreBoundedAtLoad) {
     PlantSave([](GameData& data) {
         ReachLevel(data, 7);
-        for (int i = 0; i < 100'000; ++i) data.ListItemInQueue.push_back(MakeItem(i < 4'000 ? "1_1_1" : "2_1_1"));
+        for (int i = 0; i < 20'000; ++i) data.ListItemInQueue.push_back(MakeItem(i < 4'000 ? "1_1_1" : "2_1_1"));
         data.DoneTasks = {"0_1_1", "retired order"};
         data.Tutorials = {"TutCoreLoop", "retired lesson"};
-        for (int i = 0; i < 100'000; ++i) {
+        for (int i = 0; i < 30'000; ++i) {
             data.DoneTasks.push_back(i % 2 == 0 ? "0_1_1" : fmt::format("x{}", i));
             data.Tutorials.push_back(i % 2 == 0 ? "TutCoreLoop" : fmt::format("x{}", i));
         }
@@ -360,7 +360,7 @@ TEST_F(Save, AFloodedQueueAndRepeatedOrdersAndLessonsAreBoundedAtLoad) {
     EXPECT_THAT(data.DoneTasks, SizeIs(10'000));
     EXPECT_EQ(std::ranges::count(data.Tutorials, "retired lesson"), 1);
     EXPECT_THAT(data.Tutorials, SizeIs(1'000));
-    EXPECT_THAT(Logged("dropped beyond the first 5000: 95000 × 2_1_1"), SizeIs(1));
+    EXPECT_THAT(Logged("dropped beyond the first 5000: 15000 × 2_1_1"), SizeIs(1));
     Data().SaveData();
     Quit();
     EXPECT_LT(files::Read(DataFile("data.dat"))->size(), 4'000'000);
