@@ -1,10 +1,8 @@
 #include "foundation/data/save_file.h"
 
-#include <sys/stat.h>
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -178,13 +176,6 @@ void Repair(GameData& data) {
     });
 }
 
-/// When it was set aside: the change of its name marks it, whatever the clock says.
-std::pair<int64_t, int64_t> WhenChanged(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) return {};
-    return {status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
-}
-
 }  // namespace
 
 std::string Encode(const GameData& data, std::string_view key) {
@@ -211,42 +202,11 @@ std::optional<std::string> Read(const std::string& path) {
 }
 
 void SetAside(const std::string& path) {
-    if (!files::Exists(path)) return;
-    const DateTime now = DateTime::Now();
-    const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year(), now.Month(), now.Day(),
-                                          now.Hour(), now.Minute(), now.Second());
-    std::string aside = fmt::format("{}.{}{}", path, stamp, kRejectedSuffix);
-    for (int again = 2; files::Exists(aside); ++again)
-        aside = fmt::format("{}.{}-{}{}", path, stamp, again, kRejectedSuffix);
-    if (!files::Rename(path, aside)) {
-        log::Error("Could not set {} aside", path);
-        return;
-    }
-    log::Warning("{} is kept as {}", path, aside);
-    std::vector<std::string> kept = SetAsideFiles(path);
-    while (kept.size() > kRejectedKept) {
-        files::Remove(kept.front());
-        kept.erase(kept.begin());
-    }
+    files::SetAside(path, kRejectedSuffix, kRejectedKept);
 }
 
 std::vector<std::string> SetAsideFiles(const std::string& path) {
-    namespace fs = std::filesystem;
-    const fs::path whole(path);
-    const std::string start = whole.filename().string() + ".";
-    std::vector<std::pair<std::pair<int64_t, int64_t>, std::string>> found;
-    std::error_code error;
-    for (fs::directory_iterator entry(whole.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename();
-        if (name.starts_with(start) && name.ends_with(kRejectedSuffix)) {
-            found.emplace_back(WhenChanged(entry->path()), entry->path());
-        }
-    }
-    std::ranges::sort(found);
-    std::vector<std::string> paths;
-    for (auto& [when, aside] : found) paths.push_back(std::move(aside));
-    return paths;
+    return files::SetAsideFiles(path, kRejectedSuffix);
 }
 
 }  // namespace plume::save_file

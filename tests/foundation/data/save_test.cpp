@@ -198,6 +198,25 @@ TEST_F(Save, AFileThatIsThereButCannotBeReadStopsTheGameAndChangesNothing) {
     EXPECT_THAT(Events("ErrorDeserializeData"), IsEmpty());
 }
 
+TEST_F(Save, ADeviceIdThatIsThereButCannotBeReadStopsTheGameAndIsLeftAsItIs) {
+    PlayTwoLevels();
+    const std::string path = DataFile("device_id");
+    for (const auto& spoil : std::vector<std::function<void()>>{
+             [&path] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+             [&path] { std::filesystem::create_directory(path); },
+         }) {
+        files::Remove(path);
+        spoil();
+        const std::map<std::string, std::string> before = Folder();
+        ExpectRefusal("cannot read the device id " + path);
+        EXPECT_EQ(Folder(), before);
+        EXPECT_TRUE(files::WhyUnreadable(path)) << "it was replaced";
+    }
+    files::Remove(path);
+    Launch();
+    EXPECT_EQ(Data().Level(), 6);
+}
+
 TEST_F(Save, ASaveKeyThatIsNoNineLettersIsRefusedAtStart) {
     for (const std::string key : {R"("")", R"("é")", "5", "null", R"("tallowpin!")", R"("tallow pi")"}) {
         options.settingsPatch = R"({"saveKey": )" + key + "}";
@@ -233,7 +252,8 @@ TEST_F(Save, AFolderInTheWayOfATemporaryNameStopsNoSaveAndLeftoversAreCleared) {
     for (const char* name : {"data.dat.tmp", "dataBackUp.dat.tmp", "preferences.json.tmp"}) {
         std::filesystem::create_directory(DataFile(name));
     }
-    std::ofstream(DataFile("data.dat.Ab12Cd.tmp")) << "half a save";
+    std::ofstream(DataFile("data.dat.writing-Ab12Cd.tmp")) << "half a save";
+    std::ofstream(DataFile("other.Qq1Qq1.tmp")) << "not the game's";
     Launch();
     Data().SetGold(700);
     prefs::SetInt("mark", 1);
@@ -243,8 +263,11 @@ TEST_F(Save, AFolderInTheWayOfATemporaryNameStopsNoSaveAndLeftoversAreCleared) {
     EXPECT_EQ(Data().Gold(), 700);
     EXPECT_EQ(prefs::GetInt("mark"), 1);
     for (const auto& [name, content] : Folder()) {
-        EXPECT_FALSE(name.ends_with(".tmp") && std::filesystem::is_regular_file(DataFile(name))) << name;
+        EXPECT_FALSE(name.ends_with(".tmp") && std::filesystem::is_regular_file(DataFile(name)) &&
+                     name != "other.Qq1Qq1.tmp")
+            << name;
     }
+    EXPECT_EQ(files::Read(DataFile("other.Qq1Qq1.tmp")), "not the game's");
 }
 
 TEST_F(Save, AFailureAtAnyStepOfALevelUpsSaveLeavesTheOldStateOrTheNew) {
