@@ -8,6 +8,7 @@
 #include "bridges/zuno_controller.h"
 #include "engine/core/scenes.h"
 #include "engine/core/settings.h"
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/resource_helper.h"
@@ -34,6 +35,9 @@ void ExpectAWayToTheSave() {
     if (!isKey) throw std::runtime_error("the setting saveKey must be a text of 9 ASCII letters");
     save_file::ExpectReadable(files::InData(save_file::kName));
     save_file::ExpectReadable(files::InData(save_file::kBackUpName));
+    const std::string deviceId = files::InData(device::kIdFileName);
+    if (const auto why = files::WhyUnreadable(deviceId); why && settings::Text("deviceId").empty())
+        throw std::runtime_error("cannot read the device id " + deviceId + ": " + *why);
 }
 
 }  // namespace

@@ -19,13 +19,17 @@ constexpr size_t kIdLength = 32;
 
 std::string FindUniqueId() {
     if (std::string set = settings::Text("deviceId"); !set.empty()) return set;
-    const std::string path = files::InData("device_id");
+    const std::string path = files::InData(kIdFileName);
     std::string id = files::Read(path).value_or("");
     if (id.size() == kIdLength && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
     // Not from the game's generator: two devices that are given the same seed must still differ.
     std::random_device entropy;
     id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-    files::Write(path, id);
+    if (const auto why = files::WhyUnreadable(path)) {
+        log::Error("Cannot read the device id {}: {}; it is left as it is", path, *why);
+    } else {
+        files::Write(path, id);
+    }
     return id;
 }
 

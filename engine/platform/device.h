@@ -1,11 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// Facts about the device and the installed app.
 namespace plume::device {
 
-/// The setting "deviceId"; when that is empty, an id that is made once and kept in the data folder.
+/// Where the id is kept in the data folder.
+inline constexpr std::string_view kIdFileName = "device_id";
+
+/// The setting "deviceId"; when that is empty, an id that is made once and kept in the data folder. A kept file that
+/// cannot be read is never replaced: the id then lasts until the app quits.
 const std::string& UniqueId();
 std::string Name();
 std::string Model();

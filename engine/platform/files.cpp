@@ -15,6 +15,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/shared.h"
+#include "engine/data/date_time.h"
 
 namespace plume::files {
 namespace {
@@ -30,8 +31,11 @@ struct DataFolder {
 // Not in the app's store: writes also come from other threads.
 std::function<bool(Step, const std::string&)> injectedFaults;
 
-/// Ends the names of the files that `Write` fills before they take their own, so that one left by a kill is known.
+/// Mark the names of the files that `Write` fills before they take their own, so that one left by a kill is known
+/// from anything else that ends like it: "data.dat.writing-Ab12Cd.tmp".
+constexpr std::string_view kTemporaryMark = ".writing-";
 constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr size_t kRandomPart = 6;
 
 bool Allowed(Step step, const std::string& path) {
     if (!injectedFaults || !injectedFaults(step, path)) return true;
@@ -83,7 +87,7 @@ private:
 
 /// Opens a file of a new name beside `path`, readable by its owner only, and gives that name back in `temporary`.
 OpenFile OpenTemporary(const std::string& path, std::string& temporary) {
-    temporary = path + ".XXXXXX" + std::string(kTemporaryEnd);
+    temporary = fmt::format("{}{}{}{}", path, kTemporaryMark, std::string(kRandomPart, 'X'), kTemporaryEnd);
     return OpenFile(mkostemps(temporary.data(), static_cast<int>(kTemporaryEnd.size()), O_CLOEXEC));
 }
 
@@ -106,14 +110,15 @@ OpenFile OpenToRead(const std::string& path) {
     return file;
 }
 
-/// "data.dat.Ab12Cd.tmp": the name that `OpenTemporary` makes.
+/// "data.dat.writing-Ab12Cd.tmp": the name that `OpenTemporary` makes, and no other.
 bool IsTemporaryName(std::string_view name) {
-    constexpr size_t kRandomPart = 6;
     if (!name.ends_with(kTemporaryEnd)) return false;
     name.remove_suffix(kTemporaryEnd.size());
-    return name.size() > kRandomPart + 1 && name[name.size() - kRandomPart - 1] == '.' &&
-           std::all_of(name.end() - kRandomPart, name.end(),
-                       [](char unit) { return std::isalnum(static_cast<unsigned char>(unit)) != 0; });
+    if (name.size() <= kRandomPart) return false;
+    const std::string_view random = name.substr(name.size() - kRandomPart);
+    name.remove_suffix(kRandomPart);
+    return name.size() > kTemporaryMark.size() && name.ends_with(kTemporaryMark) &&
+           std::ranges::all_of(random, [](char unit) { return std::isalnum(static_cast<unsigned char>(unit)) != 0; });
 }
 
 /// What a kill left halfway through `Write`. Nothing else runs yet, so none of them is still being written.
@@ -121,11 +126,19 @@ void RemoveStaleTemporaries(const fs::path& folder) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename();
-        if (IsTemporaryName(name) && entry->is_regular_file(error)) {
+        std::error_code ignored;
+        if (IsTemporaryName(name) && entry->is_regular_file(ignored) && !entry->is_symlink(ignored)) {
             log::Info("Removing {}, which a stopped save left behind", name);
-            fs::remove(entry->path(), error);
+            fs::remove(entry->path(), ignored);
         }
     }
+}
+
+/// When it was set aside: the change of its name marks it, whatever the clock says.
+std::pair<int64_t, int64_t> WhenChanged(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return {};
+    return {status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
 }
 
 }  // namespace
@@ -203,6 +216,46 @@ bool Remove(const std::string& path) {
 
 void InjectFaults(std::function<bool(Step, const std::string&)> shouldFail) {
     injectedFaults = std::move(shouldFail);
+}
+
+}  // namespace plume::files
+
+namespace plume::files {
+
+void SetAside(const std::string& path, std::string_view ending, size_t kept) {
+    if (!Exists(path)) return;
+    const DateTime now = DateTime::Now();
+    const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year(), now.Month(), now.Day(),
+                                          now.Hour(), now.Minute(), now.Second());
+    std::string aside = fmt::format("{}.{}{}", path, stamp, ending);
+    for (int again = 2; Exists(aside); ++again) aside = fmt::format("{}.{}-{}{}", path, stamp, again, ending);
+    if (!Rename(path, aside)) {
+        log::Error("Could not set {} aside", path);
+        return;
+    }
+    log::Warning("{} is kept as {}", path, aside);
+    std::vector<std::string> found = SetAsideFiles(path, ending);
+    for (size_t oldest = 0; oldest + kept < found.size(); ++oldest) unlink(found[oldest].c_str());
+}
+
+std::vector<std::string> SetAsideFiles(const std::string& path, std::string_view ending) {
+    const fs::path whole(path);
+    const std::string start = whole.filename().string() + ".";
+    std::vector<std::pair<std::pair<int64_t, int64_t>, std::string>> found;
+    std::error_code error;
+    for (fs::directory_iterator entry(whole.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        std::error_code ignored;
+        if (name.starts_with(start) && name.ends_with(ending) && entry->is_regular_file(ignored) &&
+            !entry->is_symlink(ignored)) {
+            found.emplace_back(WhenChanged(entry->path()), entry->path());
+        }
+    }
+    std::ranges::sort(found);
+    std::vector<std::string> paths;
+    for (auto& [when, aside] : found) paths.push_back(std::move(aside));
+    return paths;
 }
 
 }  // namespace plume::files

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The player's files. Paths are whole paths; `InData` makes one for a name in the data folder.
 namespace plume::files {
@@ -29,6 +30,13 @@ bool Append(const std::string& path, std::string_view content);
 bool Rename(const std::string& from, const std::string& to);
 /// Removes a file, or a folder with all that is in it.
 bool Remove(const std::string& path);
+
+/// Keeps a file that could not be used from being overwritten, so that it can still be recovered by hand: it takes a
+/// name of its own, stamped with the local time, such as "data.dat.20260310-090000.rejected" for the ending
+/// ".rejected". Of those, only the last `kept` stay; the oldest go first, and nothing but regular files is removed.
+void SetAside(const std::string& path, std::string_view ending, size_t kept);
+/// The whole paths of the regular files set aside of that file with that ending, the oldest first.
+std::vector<std::string> SetAsideFiles(const std::string& path, std::string_view ending);
 
 /// The steps of `Write`, in order, and the opening of a file to read it.
 enum class Step { Open, Write, Sync, Rename, Read };

@@ -131,8 +131,8 @@ void Load() {
         Shared<Store>().values = std::move(*values);
         return;
     }
-    log::Error("The preferences are damaged; they are kept as {}.damaged", path);
-    files::Rename(path, path + ".damaged");
+    log::Error("The preferences are damaged");
+    files::SetAside(path, kDamagedEnding, kDamagedKept);
 }
 
 }  // namespace plume::prefs

@@ -1,10 +1,9 @@
 #include "foundation/data/save_file.h"
 
-#include <sys/stat.h>
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <filesystem>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -25,6 +24,11 @@ constexpr int kMaxCount = 100'000;
 constexpr double kMaxStampDistance = 2e9;
 /// Far longer than any id that a support mail should carry.
 constexpr size_t kMaxUserIdLength = 256;
+/// Ten times what gifts may fill the queue with, yet small enough for a save to stay quick.
+constexpr size_t kMaxItemsInQueue = 5'000;
+/// Many times the orders and the lessons there are, with room for those of later tables.
+constexpr size_t kMaxDoneOrders = 10'000;
+constexpr size_t kMaxLessons = 1'000;
 
 void KeepWithin(int& number, int min, int max, std::string_view what) {
     if (number >= min && number <= max) return;
@@ -111,6 +115,28 @@ void RepairInventory(GameData& data) {
     data.IIDInInventory.resize(slots);
 }
 
+/// Beyond its bound, the newest are dropped: what the player earned first stays.
+template <class T>
+void KeepAtMost(std::vector<T>& list, size_t most, std::string_view what) {
+    if (list.size() <= most) return;
+    log::Warning("The save's {} holds {} entries; {} beyond the first {} are dropped", what, list.size(),
+                 list.size() - most, most);
+    list.resize(most);
+}
+
+/// Each id once, in the order first seen. An id that the tables lack is kept: a later table may have it again.
+void KeepOnce(std::vector<std::string>& ids, size_t most, std::string_view what) {
+    std::set<std::string> seen;
+    std::vector<std::string> once;
+    for (std::string& id : ids) {
+        if (seen.insert(id).second) once.push_back(std::move(id));
+    }
+    if (once.size() < ids.size())
+        log::Warning("Dropped {} repeated entries from the save's {}", ids.size() - once.size(), what);
+    ids = std::move(once);
+    KeepAtMost(ids, most, what);
+}
+
 void Repair(GameData& data) {
     RepairItems(data);
     RepairStamps({&data.EnergyTimeStamp, &data.unlimitedEnergyTimeStamp, &data.SaveTime, &data.AdsSpeedUpTimeStamp});
@@ -119,6 +145,19 @@ void Repair(GameData& data) {
     KeepWithin(data.Day, 1, kMaxLevel, "day");
     KeepWithin(data.InventorySlot, 0, kMaxSlots, "inventory size");
     RepairInventory(data);
+    if (data.ListItemInQueue.size() > kMaxItemsInQueue) {
+        std::map<std::string, int> dropped;
+        for (auto item = data.ListItemInQueue.begin() + kMaxItemsInQueue; item != data.ListItemInQueue.end(); ++item)
+            ++dropped[(*item)->ID];
+        std::string list;
+        for (const auto& [id, count] : dropped) list += fmt::format("{}{} × {}", list.empty() ? "" : ", ", count, id);
+        log::Warning("The save's reward queue holds {} items; dropped beyond the first {}: {}",
+                     data.ListItemInQueue.size(), kMaxItemsInQueue, list);
+        data.ListItemInQueue.resize(kMaxItemsInQueue);
+    }
+    KeepOnce(data.DoneTasks, kMaxDoneOrders, "done orders");
+    KeepOnce(data.CheckFADoneTasks, kMaxDoneOrders, "checked orders");
+    KeepOnce(data.Tutorials, kMaxLessons, "lessons");
     if (data.userID.size() > kMaxUserIdLength) {
         log::Warning("The save's user id of {} bytes is dropped", data.userID.size());
         data.userID.clear();
@@ -135,13 +174,6 @@ void Repair(GameData& data) {
         const auto start = ParseDouble(entry.Value);
         return start && IsPlausibleStamp(*start);
     });
-}
-
-/// When it was set aside: the change of its name marks it, whatever the clock says.
-std::pair<int64_t, int64_t> WhenChanged(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) return {};
-    return {status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
 }
 
 }  // namespace
@@ -170,42 +202,11 @@ std::optional<std::string> Read(const std::string& path) {
 }
 
 void SetAside(const std::string& path) {
-    if (!files::Exists(path)) return;
-    const DateTime now = DateTime::Now();
-    const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year(), now.Month(), now.Day(),
-                                          now.Hour(), now.Minute(), now.Second());
-    std::string aside = fmt::format("{}.{}{}", path, stamp, kRejectedSuffix);
-    for (int again = 2; files::Exists(aside); ++again)
-        aside = fmt::format("{}.{}-{}{}", path, stamp, again, kRejectedSuffix);
-    if (!files::Rename(path, aside)) {
-        log::Error("Could not set {} aside", path);
-        return;
-    }
-    log::Warning("{} is kept as {}", path, aside);
-    std::vector<std::string> kept = SetAsideFiles(path);
-    while (kept.size() > kRejectedKept) {
-        files::Remove(kept.front());
-        kept.erase(kept.begin());
-    }
+    files::SetAside(path, kRejectedSuffix, kRejectedKept);
 }
 
 std::vector<std::string> SetAsideFiles(const std::string& path) {
-    namespace fs = std::filesystem;
-    const fs::path whole(path);
-    const std::string start = whole.filename().string() + ".";
-    std::vector<std::pair<std::pair<int64_t, int64_t>, std::string>> found;
-    std::error_code error;
-    for (fs::directory_iterator entry(whole.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename();
-        if (name.starts_with(start) && name.ends_with(kRejectedSuffix)) {
-            found.emplace_back(WhenChanged(entry->path()), entry->path());
-        }
-    }
-    std::ranges::sort(found);
-    std::vector<std::string> paths;
-    for (auto& [when, aside] : found) paths.push_back(std::move(aside));
-    return paths;
+    return files::SetAsideFiles(path, kRejectedSuffix);
 }
 
 }  // namespace plume::save_file

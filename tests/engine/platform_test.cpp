@@ -32,15 +32,23 @@ TEST_F(Preferences, KeepTheirTypesAcrossAQuitButNotAcrossAKill) {
     EXPECT_EQ(prefs::GetInt("count"), -3);
 }
 
-TEST_F(Preferences, ADamagedFileIsSetAsideAndNotOverwritten) {
+TEST_F(Preferences, EveryDamagedFileIsSetAsideUpToTheLastFewAndNotOverwritten) {
     const std::string path = files::InData(prefs::kFileName);
     Quit();
-    files::Write(path, "{\"count\": 3, \"na");
-    Launch();
-    EXPECT_FALSE(prefs::HasKey("count"));
-    prefs::SetInt("count", 1);
-    Quit();
-    EXPECT_EQ(files::Read(path + ".damaged"), "{\"count\": 3, \"na");
+    std::vector<std::string> damaged;
+    for (int round = 0; round < 7; ++round) {
+        damaged.push_back(fmt::format("{{\"count\": {}, \"na", round));
+        files::Write(path, damaged.back());
+        Launch();
+        EXPECT_FALSE(prefs::HasKey("count"));
+        prefs::SetInt("count", 1);
+        Quit();
+    }
+    std::vector<std::string> kept;
+    for (const std::string& aside : files::SetAsideFiles(path, prefs::kDamagedEnding)) {
+        kept.push_back(files::Read(aside).value_or("?"));
+    }
+    EXPECT_EQ(kept, std::vector(damaged.end() - prefs::kDamagedKept, damaged.end()));
 }
 
 TEST_F(Preferences, AFileThatIsThereButCannotBeReadStopsTheAppAndIsLeftAsItIs) {
@@ -64,7 +72,7 @@ TEST_F(Preferences, AFileThatIsThereButCannotBeReadStopsTheAppAndIsLeftAsItIs) {
             std::runtime_error);
         Kill();
         EXPECT_TRUE(files::WhyUnreadable(path)) << "it was replaced";
-        EXPECT_FALSE(files::Exists(path + ".damaged"));
+        EXPECT_THAT(files::SetAsideFiles(path, prefs::kDamagedEnding), testing::IsEmpty());
     }
 }
 
@@ -83,6 +91,29 @@ TEST_F(PlayerFiles, OnlyRegularFilesAreReadOrAppendedTo) {
     EXPECT_TRUE(files::Append(files::InData("other.jsonl"), "{}\n"));
     EXPECT_EQ(files::Read(files::InData("other.jsonl")), "{}\n");
     EXPECT_EQ(files::WhyUnreadable(files::InData("none")), std::nullopt);
+}
+
+TEST_F(PlayerFiles, OnlyTheirOwnLeftoversAndSetAsideFilesAreEverRemoved) {
+    const std::string folder = files::InData("");
+    const auto path = [&folder](std::string_view name) { return folder + std::string(name); };
+    for (const char* name : {"other.Qq1Qq1.tmp", "data.dat.Qq1Qq1.tmp", "data.dat.writing-Ab12Cd.tmp"}) {
+        files::Append(path(name), "x");
+    }
+    std::filesystem::create_directories(path("data.dat.writing-Zz9Zz9.tmp/inside"));
+    std::filesystem::create_directories(path("data.dat.20000101-000000.rejected/keep"));
+    for (int day = 2; day <= 6; ++day) files::Append(path(fmt::format("data.dat.2000010{}-000000.rejected", day)), "x");
+
+    files::UseDataFolder(folder);
+    EXPECT_FALSE(files::Exists(path("data.dat.writing-Ab12Cd.tmp")));
+    for (const char* kept : {"other.Qq1Qq1.tmp", "data.dat.Qq1Qq1.tmp", "data.dat.writing-Zz9Zz9.tmp/inside"}) {
+        EXPECT_TRUE(files::Exists(path(kept))) << kept;
+    }
+    for (int round = 0; round < 3; ++round) {
+        files::Append(path("data.dat"), "damaged");
+        files::SetAside(path("data.dat"), ".rejected", 5);
+    }
+    EXPECT_THAT(files::SetAsideFiles(path("data.dat"), ".rejected"), testing::SizeIs(5));
+    EXPECT_TRUE(files::Exists(path("data.dat.20000101-000000.rejected/keep")));
 }
 
 struct Outcome {

@@ -29,6 +29,7 @@
 #include "engine/core/screen.h"
 #include "engine/data/text.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "foundation/data/save_file.h"
@@ -397,13 +398,15 @@ TEST_F(Shaken, FilesOfOtherKindsInTheDataFolderAreSurvived) {
     std::ranges::sort(names);
     for (const auto& name : {save_file::kName, save_file::kBackUpName, prefs::kFileName}) {
         names.push_back(std::string(name) + ".tmp");
+        names.push_back(std::string(name) + ".writing-Ab12Cd.tmp");
+        names.push_back(std::string(name) + ".20000101-000000.rejected");
     }
     std::shuffle(names.begin(), names.end(), std::mt19937(SeedFromEnvironment()));
     names.resize(1 + Below(3));
 
     // Such a file cannot be the player's: the game must stop at once and leave it to be looked into.
     const std::set<std::string> needed{std::string(save_file::kName), std::string(save_file::kBackUpName),
-                                       std::string(prefs::kFileName)};
+                                       std::string(prefs::kFileName), std::string(device::kIdFileName)};
     bool mustStop = false;
     std::set<std::string> notOurs;
     for (const std::string& name : names) {

@@ -198,6 +198,25 @@ TEST_F(Save, AFileThatIsThereButCannotBeReadStopsTheGameAndChangesNothing) {
     EXPECT_THAT(Events("ErrorDeserializeData"), IsEmpty());
 }
 
+TEST_F(Save, ADeviceIdThatIsThereButCannotBeReadStopsTheGameAndIsLeftAsItIs) {
+    PlayTwoLevels();
+    const std::string path = DataFile("device_id");
+    for (const auto& spoil : std::vector<std::function<void()>>{
+             [&path] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+             [&path] { std::filesystem::create_directory(path); },
+         }) {
+        files::Remove(path);
+        spoil();
+        const std::map<std::string, std::string> before = Folder();
+        ExpectRefusal("cannot read the device id " + path);
+        EXPECT_EQ(Folder(), before);
+        EXPECT_TRUE(files::WhyUnreadable(path)) << "it was replaced";
+    }
+    files::Remove(path);
+    Launch();
+    EXPECT_EQ(Data().Level(), 6);
+}
+
 TEST_F(Save, ASaveKeyThatIsNoNineLettersIsRefusedAtStart) {
     for (const std::string key : {R"("")", R"("é")", "5", "null", R"("tallowpin!")", R"("tallow pi")"}) {
         options.settingsPatch = R"({"saveKey": )" + key + "}";
@@ -233,7 +252,8 @@ TEST_F(Save, AFolderInTheWayOfATemporaryNameStopsNoSaveAndLeftoversAreCleared) {
     for (const char* name : {"data.dat.tmp", "dataBackUp.dat.tmp", "preferences.json.tmp"}) {
         std::filesystem::create_directory(DataFile(name));
     }
-    std::ofstream(DataFile("data.dat.Ab12Cd.tmp")) << "half a save";
+    std::ofstream(DataFile("data.dat.writing-Ab12Cd.tmp")) << "half a save";
+    std::ofstream(DataFile("other.Qq1Qq1.tmp")) << "not the game's";
     Launch();
     Data().SetGold(700);
     prefs::SetInt("mark", 1);
@@ -243,8 +263,11 @@ TEST_F(Save, AFolderInTheWayOfATemporaryNameStopsNoSaveAndLeftoversAreCleared) {
     EXPECT_EQ(Data().Gold(), 700);
     EXPECT_EQ(prefs::GetInt("mark"), 1);
     for (const auto& [name, content] : Folder()) {
-        EXPECT_FALSE(name.ends_with(".tmp") && std::filesystem::is_regular_file(DataFile(name))) << name;
+        EXPECT_FALSE(name.ends_with(".tmp") && std::filesystem::is_regular_file(DataFile(name)) &&
+                     name != "other.Qq1Qq1.tmp")
+            << name;
     }
+    EXPECT_EQ(files::Read(DataFile("other.Qq1Qq1.tmp")), "not the game's");
 }
 
 TEST_F(Save, AFailureAtAnyStepOfALevelUpsSaveLeavesTheOldStateOrTheNew) {
@@ -336,6 +359,34 @@ TEST_F(Save, AnItemInTwoPlacesAnOverfullInventoryAndAHugeUserIdAreRepaired) {
     Data().SaveData();
     Quit();
     EXPECT_LT(files::Read(DataFile("data.dat"))->size(), 1'000'000);
+}
+
+TEST_F(Save, AFloodedQueueAndRepeatedOrdersAndLessonsAreBoundedAtLoad) {
+    PlantSave([](GameData& data) {
+        ReachLevel(data, 7);
+        for (int i = 0; i < 20'000; ++i) data.ListItemInQueue.push_back(MakeItem(i < 4'000 ? "1_1_1" : "2_1_1"));
+        data.DoneTasks = {"0_1_1", "retired order"};
+        data.Tutorials = {"TutCoreLoop", "retired lesson"};
+        for (int i = 0; i < 30'000; ++i) {
+            data.DoneTasks.push_back(i % 2 == 0 ? "0_1_1" : fmt::format("x{}", i));
+            data.Tutorials.push_back(i % 2 == 0 ? "TutCoreLoop" : fmt::format("x{}", i));
+        }
+    });
+    Launch();
+    const GameData& data = Data().GetGameData();
+    EXPECT_THAT(data.ListItemInQueue, SizeIs(5'000));
+    EXPECT_EQ(std::ranges::count_if(data.ListItemInQueue, [](const ItemPtr& item) { return item->ID == "1_1_1"; }),
+              4'000);
+    EXPECT_EQ(std::vector(data.DoneTasks.begin(), data.DoneTasks.begin() + 3),
+              (std::vector<std::string>{"0_1_1", "retired order", "x1"}));
+    EXPECT_EQ(std::ranges::count(data.DoneTasks, "0_1_1"), 1);
+    EXPECT_THAT(data.DoneTasks, SizeIs(10'000));
+    EXPECT_EQ(std::ranges::count(data.Tutorials, "retired lesson"), 1);
+    EXPECT_THAT(data.Tutorials, SizeIs(1'000));
+    EXPECT_THAT(Logged("dropped beyond the first 5000: 15000 × 2_1_1"), SizeIs(1));
+    Data().SaveData();
+    Quit();
+    EXPECT_LT(files::Read(DataFile("data.dat"))->size(), 4'000'000);
 }
 
 TEST_F(Save, EnergyComesBackWhileAwayAndIsLostWhenTheClockIsSetBack) {
