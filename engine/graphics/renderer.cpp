@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/data/lists.h"
 #include "engine/graphics/preload.h"
@@ -137,11 +138,15 @@ void Renderer::Prepare() {
         greyPage_->Clear();
         greyCopies_.clear();
     }
+    const bool isNewScene = !activeScene_.Is(scenes::Active());
+    activeScene_ = scenes::Active();
     for (const Texture* page : preload::Fulfil()) Uploaded(*page);
     batches_.Clear();
     painter_.PaintStage();
     drawCalls_.clear();
-    for (Batches::Batch& batch : batches_.Finish()) {
+    const std::span<Batches::Batch> batches = batches_.Finish();
+    if (isNewScene) DropThePreviousScene(batches);
+    for (Batches::Batch& batch : batches) {
         const Upload& upload = Uploaded(*batch.texture);
         const Vec2 perTexel{1 / upload.size.x, 1 / upload.size.y};
         AskForMipmaps(*batch.texture, upload, batch);
@@ -251,6 +256,15 @@ void Renderer::DropUnusedTextures() {
         if (frame_ - oldest->second.lastDrawn < kRecentFrames) return;
         uploads_.erase(oldest);
     }
+}
+
+// The scene that was left is gone by the frame that first draws the one taking its place: its pages are let go
+// before the new scene's are made, rather than held beside them for seconds.
+void Renderer::DropThePreviousScene(std::span<const Batches::Batch> batches) {
+    for (const Batches::Batch& batch : batches) {
+        if (const auto found = uploads_.find(batch.texture); found != uploads_.end()) found->second.lastDrawn = frame_;
+    }
+    std::erase_if(uploads_, [this](const auto& entry) { return entry.second.lastDrawn < frame_; });
 }
 
 // Sprites live in their atlases and glyph pages, well beyond the frame that asks for a grey copy.

@@ -66,6 +66,8 @@ private:
     /// at.
     void AskForMipmaps(const Texture& texture, const Upload& upload, const Batches::Batch& batch);
     void DropUnusedTextures();
+    /// Once a scene has taken the place of another, lets go of what this frame does not draw.
+    void DropThePreviousScene(std::span<const Batches::Batch> batches);
     const Sprite& GreyCopyOf(const Sprite& sprite);
     CardTexture NewTarget(Vec2 size) const;
 
@@ -82,6 +84,7 @@ private:
     CardTexture reducedScreen_;
     Vec2 reducedSize_;
     int64_t frame_ = 0;
+    Lifetime activeScene_;
 };
 
 }  // namespace plume

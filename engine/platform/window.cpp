@@ -68,6 +68,7 @@ void Window::Open(const std::string& title, Vec2 size, unsigned windowFlags, uns
     card_ = SDL_CreateRenderer(window_, -1, cardFlags);
     if (card_ == nullptr) Fail("cannot draw in the window");
     renderer_ = std::make_unique<Renderer>(*card_);
+    finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     FitScreen();
 }
 
@@ -85,6 +86,11 @@ void Window::SetIcon(const Sprite& sprite) {
 
 void Window::Draw() {
     renderer_->Prepare();
+    // A driver that draws on the processor queues each frame, and keeps what it sorted that frame's shapes into for
+    // as long as it lives: with no display to pace the game, it ran frames ahead and held hundreds of megabytes. The
+    // last frame is waited for once this one is prepared, so that one frame at most is queued behind it.
+    SDL_RenderFlush(card_);
+    if (finish_ != nullptr) finish_();
     renderer_->Submit();
     SDL_RenderPresent(card_);
     ++framesShown_;

@@ -41,6 +41,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* card_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    /// Waits until the card has drawn everything it was given.
+    void (*finish_)() = nullptr;
     int64_t framesShown_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/scenes.h"
 #include "engine/graphics/atlas.h"
 #include "engine/platform/window.h"
 #include "tests/support/app_test.h"
@@ -45,6 +46,25 @@ TEST_F(Residency, APageThatNothingDrawsIsLetGoAndComesBackTheSame) {
 
     shown.SetActive(true);
     EXPECT_EQ(GetWindow().Screenshot().bytes, before.bytes);
+}
+
+TEST_F(Residency, TheScenesPagesGoAsSoonAsAnotherSceneTakesItsPlace) {
+    const Texture* left = FindSprite("cell_light")->texture;
+    const Texture* shared = FindSprite("button_green")->texture;
+    ASSERT_NE(left, shared);
+    scenes::Register("Left", [](Node& scene) {
+        ui::AddImage(scene, "cell_light").Sized(200, 200);
+        ui::AddImage(scene, "button_green").Sized(320, 260);
+    });
+    scenes::Register("Taken", [](Node& scene) { ui::AddImage(scene, "button_green").Sized(320, 260); });
+    scenes::Load("Left");
+    DrawnFrames(2);
+    ASSERT_GT(BytesOf(left), 0);
+    const size_t sharedBytes = BytesOf(shared);
+
+    scenes::Load("Taken");
+    DrawnFrames(1);
+    EXPECT_EQ(GetRenderer().TextureBytes(), sharedBytes) << "only the page that the new scene draws too is held";
 }
 
 TEST_F(Residency, OnlyAPageDrawnBelowHalfItsHeldSizeGetsReducedCopies) {
