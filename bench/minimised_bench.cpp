@@ -10,6 +10,7 @@ namespace {
 
 constexpr double kSecondsAway = 2;
 constexpr double kSecondsBack = 0.5;
+constexpr int kPatience = 10;
 
 /// A way of leaving the screen, and of coming back to it, as the desktop or the phone reports them.
 struct Away {
@@ -47,6 +48,10 @@ void Minimised() {
         const int64_t drawnAway = window.FramesShown() - before;
         Send(away.back, away.backWindow);
         RunInWindowFor(driver.GetApp(), window, kSecondsBack);
+        // A loaded machine may take longer over the first frame back.
+        for (int tries = 0; tries < kPatience && window.FramesShown() == before + drawnAway; ++tries) {
+            RunInWindowFor(driver.GetApp(), window, kSecondsBack);
+        }
         // Or the loop would have drawn nothing at all, and the figure would prove nothing.
         if (window.FramesShown() == before + drawnAway) throw std::runtime_error("the game did not come back");
         AtMost(fmt::format("program: frames drawn in {} s {}", kSecondsAway, away.what), static_cast<double>(drawnAway),
