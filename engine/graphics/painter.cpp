@@ -20,8 +20,16 @@ struct Outline {
 };
 
 std::array<uint8_t, 4> Premultiplied(Color color) {
-    const float opacity = Clamp01(color.a) * 255;
-    const auto byte = [opacity](float share) { return static_cast<uint8_t>(std::lround(Clamp01(share) * opacity)); };
+    // A colour that is not a number draws as nothing rather than as whatever converting it would give.
+    const auto share = [](float value) { return value > 0 ? std::min(value, 1.0f) : 0.0f; };
+    const float opacity = share(color.a) * 255;
+    // Rounds half away from zero, as the library's rounding does, without a call for each of four bytes of every
+    // corner.
+    const auto byte = [&](float channel) {
+        const float value = share(channel) * opacity;
+        const auto whole = static_cast<int>(value);
+        return static_cast<uint8_t>(whole + (value - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 

@@ -231,6 +231,12 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
     // frame by a sixth of a second.
     if (isNew) upload.hasMipmaps = false;
     if (upload.hasMipmaps) MakeMipmaps(upload.texture.get());
+    // Grey copies are made of icons, which panels draw small, and a driver without a graphics card takes a tenth of a
+    // second to give a page its first reduced copies: the page has them from the frame after it is made, which is
+    // under the loading overlay, rather than from the first frame of a panel that draws it small.
+    if (isNew && &texture == greyPage_.get() && !Contains(awaitingMipmaps_, &texture)) {
+        awaitingMipmaps_.push_back(&texture);
+    }
     upload.source = texture;
     upload.size = size;
     upload.storedSize = storedSize;

@@ -81,6 +81,18 @@ TEST_F(Residency, OnlyAPageDrawnBelowHalfItsHeldSizeGetsReducedCopies) {
     EXPECT_EQ(BytesOf(page), plain * 4 / 3) << "a third more for its reduced copies";
 }
 
+TEST_F(Residency, GreyCopiesHaveReducedCopiesBeforeAnythingDrawsThemSmall) {
+    const Sprite& icon = *FindSprite("icon_201_7_1");
+    ui::AddImage(Scene(), icon.name).Sized(icon.size.x, icon.size.y).node().grey = true;
+    GetWindow().Screenshot();
+    DrawnFrames(2);
+    const std::vector<Renderer::TextureUse> drawn = GetRenderer().DrawnTextures();
+    ASSERT_EQ(drawn.size(), 1U) << "a grey icon draws from the page of grey copies alone";
+    ASSERT_NE(drawn.front().texture, icon.texture);
+    // A panel that opens with its greyed icons drawn small must not wait for them on its first frame.
+    EXPECT_EQ(drawn.front().bytes, size_t{2048} * 1024 * 4 * 4 / 3);
+}
+
 TEST_F(Residency, WhatScreensDrawApartLiesOnPagesApart) {
     // Each pair is drawn by different screens, or by one screen at different times.
     const std::vector<std::pair<std::string, std::string>> apart{
