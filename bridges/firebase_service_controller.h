@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/core/signal.h"
 #include "engine/core/single_instance.h"
@@ -143,6 +144,8 @@ private:
     std::vector<std::string> runningCounts_;
     /// The remote texts checked in this run, by key, and what was wrong with them.
     mutable std::map<std::string, std::pair<std::string, std::optional<std::string>>, std::less<>> checked_;
+    /// The tables being judged now.
+    mutable std::set<std::string, std::less<>> checking_;
 };
 
 inline FirebaseServiceController& Firebase() {

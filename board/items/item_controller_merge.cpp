@@ -77,22 +77,28 @@ bool IsChainOrdered(int chain) {
     return isOrdered(chain) || std::ranges::any_of(Data().GetListLinkedItemTypeID(chain), isOrdered);
 }
 
-/// In percent. What the orders ask for is more tempting, and so bubbles more often.
+/// In percent, 0 to 100. What the orders ask for is more tempting, and so bubbles more often. Reckoned wide, so that no
+/// figure of the configuration can overflow.
 int BubbleChance(const ItemDataBase& row) {
     const DoubleBubbleConfig& config = Data().DoubleBubbleConfig;
     const int kind = row.ItemType;
     if (kind < item_kind::kPlain || kind > item_kind::kConsumable) return 0;
-    const int byLevel = std::min(Entry(config.Max, kind), row.ItemLevel * Entry(config.PerLevel, kind));
-    const int base = Entry(config.BasePercent, kind);
-    const int gemBonus =
-        std::min(Quotient(Data().Gem(), Entry(config.GemBonus, kind)), Entry(config.GemBonusMax, kind));
+    const int64_t byLevel =
+        std::min<int64_t>(Entry(config.Max, kind), int64_t{row.ItemLevel} * Entry(config.PerLevel, kind));
+    const int64_t base = Entry(config.BasePercent, kind);
+    const int64_t divisor = Entry(config.GemBonus, kind);
+    const int64_t gemBonus =
+        std::min<int64_t>(divisor != 0 ? Data().Gem() / divisor : 0, Entry(config.GemBonusMax, kind));
+    const auto percent = [](int64_t chance) { return static_cast<int>(std::clamp<int64_t>(chance, 0, 100)); };
     switch (kind) {
         case item_kind::kPlain:
-            if (IsOneMergeFromAnOrder(row)) return byLevel + config.MainTaskRequiredPercent + gemBonus;
-            return byLevel + (IsChainOrdered(row.ItemTypeID) ? config.MainTaskRequiredItemTypeIDPercent : 0) + gemBonus;
-        case item_kind::kTimedProducer: return byLevel;
-        case item_kind::kRefilledProducer: return (Data().TaskConditionContainItem(row.ID) ? base : 0) + gemBonus;
-        default: return (row.ItemTypeID == kNoBubbleChain ? 0 : base) + gemBonus;
+            if (IsOneMergeFromAnOrder(row)) return percent(byLevel + config.MainTaskRequiredPercent + gemBonus);
+            return percent(byLevel + (IsChainOrdered(row.ItemTypeID) ? config.MainTaskRequiredItemTypeIDPercent : 0) +
+                           gemBonus);
+        case item_kind::kTimedProducer: return percent(byLevel);
+        case item_kind::kRefilledProducer:
+            return percent((Data().TaskConditionContainItem(row.ID) ? base : 0) + gemBonus);
+        default: return percent((row.ItemTypeID == kNoBubbleChain ? 0 : base) + gemBonus);
     }
 }
 

@@ -61,6 +61,8 @@ public:
     /// The ids of the items on the board, in the inventory and in the queue; before a save is loaded, those of the
     /// save on disk (or its backup), and none when neither can be read.
     std::vector<std::string> HeldItemIds();
+    /// The player's level, read in the same way; nothing for a new game.
+    std::optional<int> HeldLevel();
 
     // Tables. Items, levels and chains are read when first asked for.
 
@@ -213,6 +215,8 @@ public:
     std::string dataPathBackUp;
 
 private:
+    /// The save on disk (or its backup), before it is loaded.
+    std::optional<GameData> HeldGame() const;
     void OnRegistration() override;
     void OnCreate() override;
 

@@ -50,6 +50,20 @@ bool DataController::CheckVersion() const {
     return !version.IsNewerThan(device::AppVersion());
 }
 
+std::optional<GameData> DataController::HeldGame() const {
+    for (const std::string& path : {dataPath, dataPathBackUp}) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) continue;
+        try {
+            if (const auto content = files::Read(path)) return save_file::Decode(*content, KEY);
+        } catch (const std::exception& damaged) {
+            // Its loading will say so again, and set it aside.
+            log::Debug("{} cannot be read ahead: {}", path, damaged.what());
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> DataController::HeldItemIds() {
     const auto idsOf = [](const GameData& data) {
         std::set<std::string> ids;
@@ -61,17 +75,14 @@ std::vector<std::string> DataController::HeldItemIds() {
         return std::vector<std::string>(ids.begin(), ids.end());
     };
     if (gameData) return idsOf(*gameData);
-    for (const std::string& path : {dataPath, dataPathBackUp}) {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error)) continue;
-        try {
-            if (const auto content = files::Read(path)) return idsOf(save_file::Decode(*content, KEY));
-        } catch (const std::exception& damaged) {
-            // Its loading will say so again, and set it aside.
-            log::Debug("{} holds no items that can be read: {}", path, damaged.what());
-        }
-    }
-    return {};
+    const std::optional<GameData> held = HeldGame();
+    return held ? idsOf(*held) : std::vector<std::string>();
+}
+
+std::optional<int> DataController::HeldLevel() {
+    if (gameData) return gameData->Level;
+    const std::optional<GameData> held = HeldGame();
+    return held ? std::optional(held->Level) : std::nullopt;
 }
 
 const Table<ItemDataBase>& DataController::ItemDataBases() {

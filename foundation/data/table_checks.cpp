@@ -2,7 +2,10 @@
 
 #include <unordered_set>
 
+#include <cmath>
+
 #include "engine/core/log.h"
+#include "engine/data/json.h"
 #include "engine/data/lists.h"
 #include "engine/data/text.h"
 
@@ -80,12 +83,17 @@ Fault RewardsFault(const std::string& owner, const std::vector<KeyValue>& reward
     if (rewards.size() > kMaxEntries)
         return fmt::format("{} pays {} rewards, more than {}", owner, rewards.size(), kMaxEntries);
     // A reward that cannot be paid is skipped when it is granted, so only its amount must be sound.
+    int64_t items = 0;
     for (const KeyValue& reward : rewards) {
+        const bool isCurrency = Contains(kCurrencyKeys, reward.Key);
         if (Fault fault = NumberText(fmt::format("the reward {} of {}", reward.Key, owner), reward.Value, 0,
-                                     Contains(kCurrencyKeys, reward.Key) ? kMaxNumber : kMaxCount)) {
+                                     isCurrency ? kMaxNumber : kMaxCount)) {
             return fault;
         }
+        if (!isCurrency) items += ParseInt(reward.Value).value_or(0);
     }
+    if (items > kMostItemsInReward)
+        return fmt::format("{} gives {} items, more than {}", owner, items, kMostItemsInReward);
     return std::nullopt;
 }
 
@@ -193,7 +201,11 @@ std::optional<std::string> DailyTableFault(const std::vector<DailyGameTask>& row
     return std::nullopt;
 }
 
-std::optional<std::string> LevelTableFault(const std::vector<PlayerLevelData>& rows, const Knows& isOrder) {
+std::optional<std::string> LevelTableFault(const std::vector<PlayerLevelData>& rows, const Knows& isOrder,
+                                           std::optional<int> playerLevel) {
+    if (FindBy(rows, &PlayerLevelData::Level, 1) == nullptr) return "the level 1 has no row";
+    if (playerLevel && FindBy(rows, &PlayerLevelData::Level, *playerLevel) == nullptr)
+        return fmt::format("the player's level {} has no row", *playerLevel);
     for (const PlayerLevelData& row : rows) {
         const std::string name = fmt::format("level {}", row.Level);
         Fault fault =
@@ -218,6 +230,98 @@ std::optional<std::string> ChainTableFault(const std::vector<KeyValueMaxLevel>& 
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> OrdersNamedFault(const std::vector<std::string>& named, const Knows& isOrder) {
+    for (const std::string& order : named) {
+        if (!isOrder(order)) return fmt::format("the levels name the order \"{}\", which has no row", order);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ItemsAskedFault(const std::vector<std::string>& asked, const Knows& isItem) {
+    for (const std::string& item : asked) {
+        if (!isItem(item)) return fmt::format("an order asks for the item \"{}\", which has no row", item);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> BubbleConfigFault(const DoubleBubbleConfig& config) {
+    const auto percents = [](std::string_view what, const std::vector<int>& list) -> Fault {
+        for (const int value : list) {
+            if (Fault fault = Number(what, value, kMaxPercent)) return fault;
+        }
+        return std::nullopt;
+    };
+    return First(Number("UnlockLevelID", config.UnlockLevelID, kMaxNumber), percents("BasePercent", config.BasePercent),
+                 percents("PerLevel", config.PerLevel), percents("Max", config.Max),
+                 Number("Change209_4_1_Percent", config.Change209_4_1_Percent, kMaxPercent),
+                 Number("LuckyGiftPercent", config.LuckyGiftPercent, kMaxPercent),
+                 Number("MainTaskRequiredPercent", config.MainTaskRequiredPercent, kMaxPercent),
+                 Number("MainTaskRequiredItemTypeIDPercent", config.MainTaskRequiredItemTypeIDPercent, kMaxPercent),
+                 percents("GemBonusMax", config.GemBonusMax),
+                 Number("MaxDoubleBubble", config.MaxDoubleBubble, kMaxNumber));
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kRewardLists = {"Rewards", "Items", "rewards"};
+
+Fault ValueFault(const json::Value& value, const std::string& path, std::string_view name) {
+    if (value.IsNull() || value.IsString()) return std::nullopt;
+    if (value.IsObject()) {
+        for (const auto& [key, member] : value.Members()) {
+            if (Fault fault = ValueFault(member, path + "." + key, key)) return fault;
+        }
+        return std::nullopt;
+    }
+    if (value.IsArray()) {
+        const std::vector<json::Value> elements = value.Elements();
+        if (Contains(kRewardLists, name)) {
+            // An amount that is no number is left to the table's reader, which skips what it cannot pay.
+            std::vector<KeyValue> rewards;
+            for (const json::Value& element : elements) {
+                if (!element.IsObject() || element.Member("Value").IsNull()) continue;
+                KeyValue reward{.Key = element.Member("Key").IsNull() ? "" : element.Member("Key").AsString(),
+                                .Value = element.Member("Value").AsString()};
+                if (ParseInt(reward.Value)) rewards.push_back(std::move(reward));
+            }
+            if (Fault fault = RewardsFault(path, rewards)) return fault;
+        }
+        for (size_t at = 0; at < elements.size(); ++at) {
+            if (Fault fault = ValueFault(elements[at], fmt::format("{}[{}]", path, at), name)) return fault;
+        }
+        return std::nullopt;
+    }
+    double number = 0;
+    try {
+        number = value.AsDouble();
+    } catch (const json::Error&) {
+        return std::nullopt;  // a boolean
+    }
+    if (std::isfinite(number) && number >= 0 && number <= kMaxNumber) return std::nullopt;
+    return fmt::format("{} is {}, outside 0 to {}", path, value.Text(), kMaxNumber);
+}
+
+}  // namespace
+
+std::optional<std::string> GeneralFault(std::string_view name, std::string_view text) {
+    const json::Document document(text);
+    if (name == "CollectionRewardData" && document.Root().IsArray()) {
+        // Each row pays its item once, `Value` times.
+        for (const json::Value& row : document.Root().Elements()) {
+            if (!row.IsObject()) continue;
+            const json::Value key = row.Member("Key");
+            const json::Value value = row.Member("Value");
+            const std::vector<KeyValue> reward = {
+                {key.IsNull() ? "" : key.AsString(), value.IsNull() ? "0" : value.AsString()}};
+            if (Fault fault =
+                    RewardsFault(fmt::format("the collection reward of {}", row.Member("Item_ID").Text()), reward)) {
+                return fault;
+            }
+        }
+    }
+    return ValueFault(document.Root(), std::string(name), "");
 }
 
 }  // namespace plume::table_check

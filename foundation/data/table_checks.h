@@ -22,6 +22,10 @@ inline constexpr int kMaxStack = 10'000;
 inline constexpr int kMaxCount = 1'000;
 /// Entries of one order's items or of one reward list, whose prices the order cards add up.
 inline constexpr size_t kMaxEntries = 100;
+/// Of items in all, in one reward list: what one gift may hold. Each of them waits in the reward queue and the save.
+inline constexpr int64_t kMostItemsInReward = 100;
+/// Of a chance, in percent.
+inline constexpr int kMaxPercent = 100;
 
 /// The items the game makes by itself, so that no item table may lack them.
 std::vector<std::string> RequiredItems();
@@ -39,7 +43,17 @@ std::optional<std::string> ItemTableFault(const std::vector<ItemDataBase>& rows,
                                           const std::vector<std::string>& heldItems);
 std::optional<std::string> OrderTableFault(const std::vector<GameTask>& rows, const Knows& isItem);
 std::optional<std::string> DailyTableFault(const std::vector<DailyGameTask>& rows, const Knows& isItem);
-std::optional<std::string> LevelTableFault(const std::vector<PlayerLevelData>& rows, const Knows& isOrder);
+/// `playerLevel`, the level of the player's game if there is one, must have its row; so must the first level.
+std::optional<std::string> LevelTableFault(const std::vector<PlayerLevelData>& rows, const Knows& isOrder,
+                                           std::optional<int> playerLevel);
+/// Every order that the levels in use name must have its row.
+std::optional<std::string> OrdersNamedFault(const std::vector<std::string>& named, const Knows& isOrder);
+/// Every item that the orders in use ask for must have its row.
+std::optional<std::string> ItemsAskedFault(const std::vector<std::string>& asked, const Knows& isItem);
+std::optional<std::string> BubbleConfigFault(const DoubleBubbleConfig& config);
+/// What any table must keep to, whatever its rows: every number from 0 to `kMaxNumber`, and every reward list
+/// within `kMostItemsInReward` items and of whole amounts. `text` must parse.
+std::optional<std::string> GeneralFault(std::string_view name, std::string_view text);
 std::optional<std::string> ChainTableFault(const std::vector<KeyValueMaxLevel>& rows, const Knows& isItem);
 
 }  // namespace plume::table_check

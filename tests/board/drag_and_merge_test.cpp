@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "board/items/bubble_flags.h"
 #include "board/items/item_controller.h"
 #include "board/screen/game_play_controller.h"
@@ -190,6 +192,31 @@ TEST_F(DragTest, BubblesFollowTheirRules) {
     forgetBubbles();
     std::erase(Data().GetGameData().Tutorials, board_tutorial::kBubble);
     EXPECT_EQ(merge("5_1_1"), "209_4_1 ");
+}
+
+TEST_F(DragTest, BubbleChancesStayWithinAHundredPercentWhateverTheirFigures) {
+    static constexpr int kMost = std::numeric_limits<int>::max();
+    PlayQuietBoard(4, {});
+    DoubleBubbleConfig& config = Data().DoubleBubbleConfig;
+    config.Change209_4_1_Percent = config.LuckyGiftPercent = 0;
+    config.MainTaskRequiredPercent = config.MainTaskRequiredItemTypeIDPercent = kMost;
+    config.GemBonus = {-1, -1, -1, -1};
+    config.GemBonusMax = {kMost, kMost, kMost, kMost};
+    Data().CanDropBubble = true;
+    const auto bubbles = [&](int perLevel, int most) {
+        config.PerLevel = {perLevel, perLevel, perLevel, perLevel};
+        config.Max = {most, most, most, most};
+        Data().listBubbleID.clear();
+        Shared<BubbleFlags>() = {};
+        Replant({{"4_1", "6_1_1"}, {"4_2", "6_1_1"}});
+        Jump({"4_1", "4_2"});
+        return ItemAt("5_2") != nullptr && ItemAt("5_2")->ITEM_STATUS == DOUBLE_BUBBLE;
+    };
+    EXPECT_TRUE(bubbles(kMost, kMost));
+    config.MainTaskRequiredPercent = config.MainTaskRequiredItemTypeIDPercent = -kMost;
+    config.GemBonusMax = {-kMost, -kMost, -kMost, -kMost};
+    EXPECT_FALSE(bubbles(kMost, -kMost));
+    EXPECT_FALSE(bubbles(-kMost, -kMost));
 }
 
 TEST_F(DragTest, AnIngredientGoesIntoItsApplianceAndCooksThroughHintsAndRestarts) {

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+#include <map>
+
 #include "bridges/firebase_service_controller.h"
 #include "engine/platform/assets.h"
 #include "foundation/data/item_id.h"
@@ -40,11 +43,38 @@ std::string AProducer() {
 }
 
 TableText Getter(const std::string& key) {
-    if (key == "Item_Data") return Firebase().GetItemData();
-    if (key == "task_data") return Firebase().GetTaskData();
-    if (key == "DailyTask") return Firebase().GetDailygameTask();
-    if (key == "Level_Data") return Firebase().GetLevelData();
-    return Firebase().GetInfoMaxLevel();
+    const std::map<std::string, std::function<TableText()>> getters = {
+        {"Item_Data", [] { return Firebase().GetItemData(); }},
+        {"task_data", [] { return Firebase().GetTaskData(); }},
+        {"DailyTask", [] { return Firebase().GetDailygameTask(); }},
+        {"Level_Data", [] { return Firebase().GetLevelData(); }},
+        {"Info_Max_Level", [] { return Firebase().GetInfoMaxLevel(); }},
+        {"Double_Bubble_Config", [] { return Firebase().GetDoubleBubbleConfig(); }},
+        {"Milestones_Data", [] { return Firebase().GetMilestonesData(); }},
+        {"DiscoveryRewards", [] { return Firebase().GetDiscoveryRewards(); }},
+        {"CollectionRewardData", [] { return Firebase().GetCollectionRewardbData(); }},
+        {"Shop_Item_Config", [] { return Firebase().GetShopItemConfig(); }},
+        {"First_Board_Data", [] { return Firebase().GetFirstBoardData(); }},
+        {"IAP_Config", [] { return Firebase().GetIAPConfigData(); }},
+        {"relax_corner", [] { return Firebase().GetRelaxCornerData(); }},
+        {"Player_Classify_Data", [] { return Firebase().GetPlayerClassifyData(); }},
+        {"Item_To_Sell_Data", [] { return Firebase().GetItemToSellData(); }},
+    };
+    return getters.at(key)();
+}
+
+/// The built-in table of that name as `edit` leaves it.
+std::string Edited(const std::string& name, const std::function<void(json&)>& edit) {
+    json table = BuiltIn(name);
+    edit(table);
+    return table.dump();
+}
+
+/// `entries` rewards of `count` items each.
+json Flood(int entries, int count) {
+    json rewards = json::array();
+    for (int i = 0; i < entries; ++i) rewards.push_back({{"Key", "1_1_2"}, {"Value", std::to_string(count)}});
+    return rewards;
 }
 
 /// Reads every table that a remote value can reach, as play would.
@@ -156,6 +186,182 @@ TEST_F(RemoteTableChecks, ValuesOfTheWrongKindOrIdsWithoutARowAreRefused) {
     for (const auto& [key, edit, reason] : cases) {
         EXPECT_FALSE(IsTaken(key, edited(key, edit), reason)) << key << " " << reason;
     }
+}
+
+struct Case {
+    std::string key;
+    std::function<void(json&)> edit;
+    std::string reason;
+};
+
+TEST_F(RemoteTableChecks, NumbersOfAnyTableOutsideWhatItsArithmeticCanTakeAreRefused) {
+    static constexpr int kMost = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {"Double_Bubble_Config",
+         [](json& t) {
+             t["UnlockLevelID"] = 1;
+             t["PerLevel"][0] = kMost;
+         },
+         "PerLevel"},
+        {"Double_Bubble_Config", [](json& t) { t["PerLevel"][1] = -kMost; }, "PerLevel"},
+        {"Double_Bubble_Config", [](json& t) { t["Max"][0] = kMost; }, "Max"},
+        {"Double_Bubble_Config", [](json& t) { t["MainTaskRequiredPercent"] = kMost; }, "MainTaskRequiredPercent"},
+        {"Double_Bubble_Config", [](json& t) { t["GemBonusMax"][0] = 101; }, "GemBonusMax"},
+        {"Double_Bubble_Config", [](json& t) { t["GemBonus"][0] = -kMost; }, "GemBonus"},
+        {"Shop_Item_Config", [](json& t) { t[0]["Limit"] = -1; }, "Limit"},
+        {"IAP_Config", [](json& t) { t["packs"][0]["packLifeTime"] = kMost; }, "packLifeTime"},
+        {"IAP_Config", [](json& t) { t["packs"][0]["Price"] = 1e308; }, "Price"},
+        {"Player_Classify_Data", [](json& t) { t["TimerInter"] = -kMost; }, "TimerInter"},
+        {"Item_To_Sell_Data", [](json& t) { t["ItemToSells"][0]["price"] = kMost; }, "price"},
+        {"First_Board_Data", [](json& t) { t[0]["Point"]["X"] = -1; }, "X"},
+        {"Milestones_Data", [](json& t) { t[0]["Rewards"][0]["Value"] = "-5"; }, "is -5, outside 0"},
+    };
+    for (const auto& [key, edit, reason] : cases) {
+        EXPECT_FALSE(IsTaken(key, Edited(key, edit), reason)) << key << " " << reason;
+    }
+    EXPECT_TRUE(IsTaken("Double_Bubble_Config", Edited("Double_Bubble_Config", [](json& t) {
+                            t["PerLevel"] = t["Max"] = t["BasePercent"] = {100, 100, 100, 100};
+                        })));
+}
+
+TEST_F(RemoteTableChecks, RewardListsThatGiveMoreItemsThanAGiftMayHoldAreRefusedWhole) {
+    const Case cases[] = {
+        {"Level_Data",
+         [](json& t) {
+             for (json& level : t) {
+                 level["TaskRequire"] = json::array();
+                 level["Rewards"] = Flood(100, 1000);
+             }
+         },
+         "100000 items"},
+        {"Level_Data", [](json& t) { t[2]["Rewards"] = Flood(1, 101); }, "101 items"},
+        {"task_data", [](json& t) { t[3]["Rewards"] = Flood(11, 10); }, "110 items"},
+        {"DailyTask", [](json& t) { t[0]["GameTask"]["Rewards"] = Flood(2, 51); }, "102 items"},
+        {"Milestones_Data", [](json& t) { t[0]["Rewards"] = Flood(100, 1000); }, "100000 items"},
+        {"DiscoveryRewards", [](json& t) { t[0]["Rewards"] = Flood(50, 3); }, "150 items"},
+        {"IAP_Config", [](json& t) { t["packs"][0]["Items"] = Flood(1, 1000); }, "1000 items"},
+        {"relax_corner", [](json& t) { t["packs"][2]["Items"] = Flood(101, 1); }, "rewards, more than 100"},
+        {"CollectionRewardData", [](json& t) { t[0]["Value"] = 101; }, "101 items"},
+    };
+    for (const auto& [key, edit, reason] : cases) {
+        EXPECT_FALSE(IsTaken(key, Edited(key, edit), reason)) << key << " " << reason;
+    }
+    // A hundred items is what a gift may hold, and currencies are no items.
+    EXPECT_TRUE(IsTaken("Level_Data", Edited("Level_Data", [](json& t) {
+                            t[2]["Rewards"] = Flood(1, 100);
+                            t[2]["Rewards"].push_back({{"Key", "Coin"}, {"Value", "100000"}});
+                        })));
+    EXPECT_TRUE(
+        IsTaken("Milestones_Data", Edited("Milestones_Data", [](json& t) { t[0]["Rewards"] = Flood(100, 1); })));
+}
+
+/// The items without the chain of that item, and without every mention of it: whole in itself.
+json WithoutChainOf(const json& items, const std::string& id) {
+    const std::string chain = id.substr(0, id.find('_') + 1);
+    const auto isOfChain = [&chain](const json& text) {
+        return text.is_string() && text.get<std::string>().starts_with(chain);
+    };
+    json kept = json::array();
+    for (json row : items) {
+        if (isOfChain(row["ID"])) continue;
+        for (const char* list : {"DropItem", "DropItemPoint", "SubTypeDrop", "SubTypeDropPoint"}) {
+            if (!row.contains(list) || !row[list].is_array()) continue;
+            json left = json::array();
+            for (const json& entry : row[list]) {
+                if (!isOfChain(entry["Key"])) left.push_back(entry);
+            }
+            row[list] = left;
+        }
+        if (row.contains("CookingTime") && row["CookingTime"].is_array()) {
+            json left = json::array();
+            for (const json& recipe : row["CookingTime"]) {
+                if (!isOfChain(recipe.value("FoodId", json())) && !isOfChain(recipe.value("ResultId", json())))
+                    left.push_back(recipe);
+            }
+            row["CookingTime"] = left;
+        }
+        if (isOfChain(row.value("DropItemLastID", json()))) row["DropItemLastID"] = "";
+        kept.push_back(row);
+    }
+    return kept;
+}
+
+/// The id of the first order that level 9 names in the built-in levels.
+std::string AnOrderOfLevel9() {
+    for (const json& level : BuiltIn("Level_Data")) {
+        if (level["Level"] == 9) return level["TaskRequire"][0];
+    }
+    throw std::runtime_error("no level 9");
+}
+
+TEST_F(RemoteTableChecks, TablesLackingRowsThatTheTablesInUseNameAreRefused) {
+    PlantSave([](GameData& data) {
+        ReachLevel(data, 9);
+        SetBoard(data, {{"0_0", "1_1_1"}});
+        data.ListItemInQueue.clear();
+        data.IIDInInventory.clear();
+    });
+    const std::string order = AnOrderOfLevel9();
+    std::string asked;
+    for (const json& row : BuiltIn("task_data")) {
+        if (row["TaskID"] == order) asked = row["CompleteCondition"][0]["Key"];
+    }
+    ASSERT_FALSE(asked.empty());
+    const Case cases[] = {
+        {"task_data", [](json& t) { t = json::array(); }, "which has no row"},
+        {"task_data",
+         [&](json& t) {
+             for (auto row = t.begin(); row != t.end(); ++row) {
+                 if ((*row)["TaskID"] == order) {
+                     t.erase(row);
+                     break;
+                 }
+             }
+         },
+         order},
+        {"Level_Data", [](json& t) { t = json::array(); }, "level 1 has no row"},
+        {"Level_Data",
+         [](json& t) {
+             for (auto row = t.begin(); row != t.end(); ++row) {
+                 if ((*row)["Level"] == 9) {
+                     t.erase(row);
+                     break;
+                 }
+             }
+         },
+         "level 9 has no row"},
+        {"Item_Data", [&](json& t) { t = WithoutChainOf(t, asked); }, "asks for the item \"" + asked},
+    };
+    for (const auto& [key, edit, reason] : cases) {
+        EXPECT_FALSE(IsTaken(key, Edited(key, edit), reason)) << key << " " << reason;
+    }
+
+    // Orders and levels published together are judged together: a level may name a new order that its own table has.
+    json orders = BuiltIn("task_data");
+    json newOrder = orders[0];
+    newOrder["TaskID"] = "0_9_77";
+    orders.push_back(newOrder);
+    PlantRemoteValue("task_data", orders.dump());
+    EXPECT_TRUE(IsTaken("Level_Data", Edited("Level_Data", [](json& t) { t[8]["TaskRequire"].push_back("0_9_77"); })));
+    Launch();
+    EXPECT_TRUE(Firebase().GetTaskData().isRemote);
+    Quit();
+}
+
+TEST_F(RemoteTableChecks, ARefusedValueIsNeverTakenAgainButANewOneIsJudgedAfresh) {
+    // Refused while the player holds the one item that it lacks, which nothing else names.
+    static constexpr std::string_view kLacked = "23_6_1";
+    PlantSave([](GameData& data) { data.ListItemInQueue.push_back(MakeItem(std::string(kLacked))); });
+    json rows = BuiltIn("Item_Data");
+    rows.erase(std::find_if(rows.begin(), rows.end(), [](const json& row) { return row["ID"] == kLacked; }));
+    const std::string items = rows.dump();
+    EXPECT_FALSE(IsTaken("Item_Data", items, "the player holds the item \"23_6_1\""));
+
+    // Once the item is gone it would pass, but the same value stays refused, at every launch.
+    PlantSave([](GameData& data) { data.ListItemInQueue.clear(); });
+    EXPECT_FALSE(IsTaken("Item_Data", items, "refused before"));
+    EXPECT_FALSE(IsTaken("Item_Data", items, "refused before"));
+    EXPECT_TRUE(IsTaken("Item_Data", rows.dump(1)));
 }
 
 TEST_F(RemoteTableChecks, SoundRemoteTablesAreTaken) {

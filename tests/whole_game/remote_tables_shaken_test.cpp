@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "bridges/firebase_service_controller.h"
 #include "engine/core/screen.h"
 #include "engine/platform/assets.h"
+#include "foundation/data/save_file.h"
 #include "tests/support/game/game_test.h"
 
 namespace plume {
@@ -36,6 +38,7 @@ protected:
     std::string Mutated(const std::string& name) {
         json table = json::parse(assets::Read(fmt::format("resources/tables/{}.json", name)).value());
         for (int left = 1 + Below(6); left > 0; --left) Mutate(table);
+        if (Below(3) == 0) Stretch(table);
         return table.dump();
     }
 
@@ -93,6 +96,39 @@ private:
         if (!node->is_object() && !node->is_array()) *node = Wrong(*node);
     }
 
+    /// Figures at the edge of what they may be or of `int`: a reward list at the most that a gift may give, just past
+    /// it or far past it, and a chance or any other number at the limits.
+    void Stretch(json& table) {
+        std::vector<json*> lists, numbers;
+        Collect(table, "", lists, numbers);
+        if (!lists.empty() && Below(2) == 0) {
+            static const std::pair<int, int> kFloods[] = {{100, 1}, {1, 100}, {1, 101}, {101, 1}, {100, 1000}};
+            const auto [entries, count] = kFloods[Below(std::size(kFloods))];
+            json rewards = json::array();
+            for (int i = 0; i < entries; ++i) rewards.push_back({{"Key", "1_1_2"}, {"Value", std::to_string(count)}});
+            *lists[Below(lists.size())] = rewards;
+            if (table.is_array() && Below(2) == 0) {
+                for (json& row : table) {  // and an order-free way to every level's rewards
+                    if (row.is_object() && row.contains("TaskRequire")) row["TaskRequire"] = json::array();
+                }
+            }
+        } else if (!numbers.empty()) {
+            static const json kLimits[] = {2147483647, -2147483647, 101, -1};
+            for (int left = 1 + Below(3); left > 0; --left) *numbers[Below(numbers.size())] = kLimits[Below(4)];
+            if (table.is_object() && table.contains("UnlockLevelID")) table["UnlockLevelID"] = 1;
+        }
+    }
+
+    static void Collect(json& node, std::string_view name, std::vector<json*>& lists, std::vector<json*>& numbers) {
+        if (node.is_number()) numbers.push_back(&node);
+        if (node.is_array() && (name == "Rewards" || name == "Items" || name == "rewards")) lists.push_back(&node);
+        if (node.is_object()) {
+            for (auto& [key, member] : node.items()) Collect(member, key, lists, numbers);
+        } else if (node.is_array()) {
+            for (json& element : node) Collect(element, name, lists, numbers);
+        }
+    }
+
     unsigned seed_ = SeedFromEnvironment();
     std::mt19937 dice_{seed_};
 };
@@ -142,6 +178,8 @@ TEST_F(ShakenRemoteTables, MutatedRemoteTablesAndTheirKeptCopyCostNothing) {
     Shake(20);
     Quit();
     EXPECT_THAT(Logged("becomes a coin"), IsEmpty());
+    // No reward list floods the queue, and so the save.
+    EXPECT_LT(std::filesystem::file_size(DataFile(save_file::kName)), 2'000'000u);
     EXPECT_THAT(TakeDefects(), testing::Each(testing::Not(HasSubstr("exception"))));
 }
 

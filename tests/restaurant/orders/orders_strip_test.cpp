@@ -108,7 +108,7 @@ TEST_F(OrdersTest, CardsSortByWhatIsMetAndSoundOnlyTheFirstTimeTheyBecomeServabl
 }
 
 TEST_F(OrdersTest, EntriesOfOneItemAddUpAndTwoCardsCannotServeTheSameItem) {
-    PlantRemoteValue("task_data", R"([
+    PlantRemoteOrders(R"([
         {"TaskID": "0_3_1", "CompleteCondition": [{"Key": "3_1_3", "Value": "1"}]},
         {"TaskID": "0_3_2", "CompleteCondition": [{"Key": "3_1_3", "Value": "1"}]},
         {"TaskID": "0_3_3", "CompleteCondition": [{"Key": "3_1_3", "Value": "1"}, {"Key": "3_1_3", "Value": "1"}]}])");

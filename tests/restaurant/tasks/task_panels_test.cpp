@@ -44,7 +44,7 @@ using TasksShots = Tasks;
 using TasksOnTheBoard = BoardTest;
 
 TEST_F(Tasks, OrdersThatCanBeFinishedComeFirstTheLatestOnTop) {
-    PlantRemoteValue("task_data", kOrders);
+    PlantRemoteOrders(kOrders);
     OpenList(5, {{"4_3", "3_1_3"}, {"4_4", "2_1_3"}});
     EXPECT_EQ(Row("0_5_4").node().SiblingIndex(), 0);
     EXPECT_EQ(Row("0_5_2").node().SiblingIndex(), 1);
@@ -59,7 +59,7 @@ TEST_F(Tasks, OrdersThatCanBeFinishedComeFirstTheLatestOnTop) {
 }
 
 TEST_F(Tasks, AClaimTakesThePlainItemsPaysOnceAndRenovates) {
-    PlantRemoteValue("task_data", kOrders);
+    PlantRemoteOrders(kOrders);
     OpenList(5, {{"4_1", "3_1_3", ITEM_STATUS::COBWEBBED}, {"4_2", "3_1_3"}, {"4_3", "3_1_3"}, {"4_4", "3_1_3"}});
     const int coins = Data().Gold();
     const int gems = Data().Gem();
@@ -108,7 +108,7 @@ TEST_F(TasksShots, AtTheLastLevelTheListSaysThatAllIsDone) {
 }
 
 TEST_F(TasksOnTheBoard, AClaimTestsTheOrderAgainAndTakesTheViewsToo) {
-    PlantRemoteValue("task_data", kOrders);
+    PlantRemoteOrders(kOrders);
     PlayBoard(5, {{"4_2", "3_1_3"}, {"4_3", "3_1_3"}});
     const GameTask& order = *Data().GetGameTaskData("0_5_1");
     TaskDetailPanel::Spawn(order);

@@ -7,6 +7,8 @@
 #include "engine/data/text.h"
 #include "engine/platform/files.h"
 #include "foundation/data/save_file.h"
+#include "foundation/data/table_rows.h"
+#include "foundation/data/table_text.h"
 #include "foundation/scenes/scene_controller.h"
 #include "stand_ins/local_analytics.h"
 #include "stand_ins/local_remote_config.h"
@@ -45,6 +47,14 @@ void GameTest::PlantSave(const std::function<void(GameData&)>& edit) {
     files::Write(Data().dataPath, save_file::Encode(Data().GetGameData(), Data().KEY));
     Quit();
     extent_ = extent;
+}
+
+void GameTest::PlantRemoteOrders(const std::string& orders) {
+    auto table = FromJson<std::vector<GameTask>>(orders);
+    for (GameTask& order : TableText::BuiltIn("task_data").As<std::vector<GameTask>>()) {
+        if (FindBy(table, &GameTask::TaskID, order.TaskID) == nullptr) table.push_back(std::move(order));
+    }
+    PlantRemoteValue("task_data", ToJson(table));
 }
 
 void GameTest::PlantRemoteValue(const std::string& key, const std::string& text) {

@@ -20,6 +20,8 @@ protected:
     void PlantSave(const std::function<void(GameData&)>& edit);
     /// Before `Launch`: the remote configuration holds this value from an earlier launch.
     void PlantRemoteValue(const std::string& key, const std::string& text);
+    /// The same for orders, which are joined by the built-in orders of every other id: the levels name them all.
+    void PlantRemoteOrders(const std::string& orders);
 
     /// The parameters, as JSON, of every analytics event of that name so far, in this run and in earlier ones.
     std::vector<std::string> Events(const std::string& name) const;
