@@ -133,7 +133,7 @@ private:
     std::string RemoteValue(std::string_view key) const;
     TableText RemoteTable(std::string_view key) const;
     TableText BalanceTable(std::string_view key) const;
-    /// Why a remote table cannot stand in for the built-in one. A text that does not parse is left to its reader.
+    /// Why a remote table cannot stand in for the built-in one.
     std::optional<std::string> FaultOf(const TableText& table) const;
 
     /// Adds 1 to the preference every second, and deletes it once `goesOn` fails. One count runs for each key.

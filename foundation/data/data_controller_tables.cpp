@@ -115,7 +115,8 @@ int DataController::GetMaxLevelItemWithID(int chain) {
 std::vector<int> DataController::GetListLinkedItemTypeID(int chain) const {
     std::vector<int> linked;
     for (const KeyValue& link : DoubleBubbleConfig.LinkedItemTypeID) {
-        if (ParseInt(link.Value) == chain) linked.push_back(link.GetKeyToInt());
+        const std::optional<int> key = ParseInt(link.Key);
+        if (key && ParseInt(link.Value) == chain) linked.push_back(*key);
     }
     return linked;
 }

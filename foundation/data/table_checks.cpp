@@ -267,6 +267,14 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kRewardLists = {"Rewards", "Items", "rewards"};
 
+/// A text as the readers take it (a number or a truth value as written), or nothing for an object or a list; an
+/// absent one reads as empty.
+std::optional<std::string> TextOf(const json::Value& value) {
+    if (value.IsNull()) return "";
+    if (value.IsObject() || value.IsArray()) return std::nullopt;
+    return value.AsString();
+}
+
 Fault ValueFault(const json::Value& value, const std::string& path, std::string_view name) {
     if (value.IsNull() || value.IsString()) return std::nullopt;
     if (value.IsObject()) {
@@ -280,11 +288,14 @@ Fault ValueFault(const json::Value& value, const std::string& path, std::string_
         if (Contains(kRewardLists, name)) {
             // An amount that is no number is left to the table's reader, which skips what it cannot pay.
             std::vector<KeyValue> rewards;
-            for (const json::Value& element : elements) {
+            for (size_t at = 0; at < elements.size(); ++at) {
+                const json::Value& element = elements[at];
                 if (!element.IsObject() || element.Member("Value").IsNull()) continue;
-                KeyValue reward{.Key = element.Member("Key").IsNull() ? "" : element.Member("Key").AsString(),
-                                .Value = element.Member("Value").AsString()};
-                if (ParseInt(reward.Value)) rewards.push_back(std::move(reward));
+                const std::optional<std::string> key = TextOf(element.Member("Key"));
+                const std::optional<std::string> amount = TextOf(element.Member("Value"));
+                // Its reader would skip such a member, but no check may be skipped with it.
+                if (!key || !amount) return fmt::format("{}[{}] is no pair of texts", path, at);
+                if (ParseInt(*amount)) rewards.push_back({.Key = *key, .Value = *amount});
             }
             if (Fault fault = RewardsFault(path, rewards)) return fault;
         }
@@ -313,8 +324,11 @@ std::optional<std::string> GeneralFault(std::string_view name, std::string_view 
             if (!row.IsObject()) continue;
             const json::Value key = row.Member("Key");
             const json::Value value = row.Member("Value");
-            const std::vector<KeyValue> reward = {
-                {key.IsNull() ? "" : key.AsString(), value.IsNull() ? "0" : value.AsString()}};
+            const std::optional<std::string> item = TextOf(key);
+            const std::optional<std::string> count = value.IsNull() ? std::optional<std::string>("0") : TextOf(value);
+            if (!item || !count)
+                return fmt::format("the collection reward of {} is no pair of texts", row.Member("Item_ID").Text());
+            const std::vector<KeyValue> reward = {{*item, *count}};
             if (Fault fault =
                     RewardsFault(fmt::format("the collection reward of {}", row.Member("Item_ID").Text()), reward)) {
                 return fault;

@@ -182,6 +182,9 @@ TEST_F(RemoteTableChecks, ValuesOfTheWrongKindOrIdsWithoutARowAreRefused) {
         {"Level_Data", [](json& t) { t[1]["Rewards"][0]["Value"] = "many"; }, "\"many\""},
         {"Info_Max_Level", [](json& t) { t[0]["Value"] = "1_1_1,77_7_7"; }, "77_7_7"},
         {"Info_Max_Level", [](json& t) { t[0]["Key"] = "one"; }, "\"one\""},
+        // A member that no reader knows, of a kind that the checks cannot read.
+        {"Item_Data", [](json& t) { t[0]["Rewards"] = json::parse(R"([{"Key": "a", "Value": {}}])"); },
+         "no pair of texts"},
     };
     for (const auto& [key, edit, reason] : cases) {
         EXPECT_FALSE(IsTaken(key, edited(key, edit), reason)) << key << " " << reason;
