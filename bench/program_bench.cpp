@@ -96,12 +96,7 @@ Driver& InTheRestaurant(Vec2 screenSize) {
     driver->Launch();
     KeepOffersQuiet();
     driver->WaitUntil([] { return SceneController::TryInstance() != nullptr; });
-    GameData& data = Data().GetGameData();
-    data.Level = kLastLevel;
-    data.CurrentTasks.clear();
-    data.Tutorials = {"10000000", "3_1_3", "11100000", "DailyTutorial"};
-    Data().ReSetListGameCurrentTasks();
-    RenovateBelow(kLastLevel);
+    BecomePlayerAt(kLastLevel);
     DrawnSwitch(*driver, "Decoration");
     return *driver;
 }

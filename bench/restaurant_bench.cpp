@@ -77,12 +77,7 @@ void Restaurant() {
     driver.Launch();
     KeepOffersQuiet();
     driver.WaitUntil([] { return SceneController::TryInstance() != nullptr; });
-    GameData& data = Data().GetGameData();
-    data.Level = kLastLevel;
-    data.CurrentTasks.clear();
-    data.Tutorials = {"10000000", "3_1_3", "11100000", "DailyTutorial"};
-    Data().ReSetListGameCurrentTasks();
-    RenovateBelow(kLastLevel);
+    BecomePlayerAt(kLastLevel);
     Switch(driver, "Decoration", false);
 
     FrameCost worst;

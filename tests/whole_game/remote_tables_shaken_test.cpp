@@ -11,6 +11,7 @@
 #include "engine/platform/assets.h"
 #include "foundation/data/save_file.h"
 #include "tests/support/game/game_test.h"
+#include "tests/whole_game/shaken_game.h"
 
 namespace plume {
 namespace {
@@ -19,22 +20,10 @@ using nlohmann::json;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-unsigned SeedFromEnvironment() {
-    const char* seed = std::getenv("PLUME_SEED");
-    return seed != nullptr ? static_cast<unsigned>(std::atol(seed)) : 1;
-}
-
 /// The balance tables as a careless maker might publish them: numbers at the limits, words for numbers, ids that no
 /// row has, rows gone. Whatever they hold, play goes on and nothing the player has is lost.
-class ShakenRemoteTables : public GameTest {
+class ShakenRemoteTables : public ShakenGame {
 protected:
-    ShakenRemoteTables() { options.seed = seed_; }
-    ~ShakenRemoteTables() override {
-        if (HasFailure()) fmt::print("Repeat it with PLUME_SEED={}\n", seed_);
-    }
-
-    int Below(size_t end) { return static_cast<int>(dice_() % end); }
-
     std::string Mutated(const std::string& name) {
         json table = json::parse(assets::Read(fmt::format("resources/tables/{}.json", name)).value());
         for (int left = 1 + Below(6); left > 0; --left) Mutate(table);
@@ -128,9 +117,6 @@ private:
             for (json& element : node) Collect(element, name, lists, numbers);
         }
     }
-
-    unsigned seed_ = SeedFromEnvironment();
-    std::mt19937 dice_{seed_};
 };
 
 /// The tables that the game reads at start or in play. Those of the mini-games are left to their own tests.

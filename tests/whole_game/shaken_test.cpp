@@ -38,6 +38,7 @@
 #include "tests/support/game/game_test.h"
 #include "tests/support/game/player.h"
 #include "tests/support/game_server.h"
+#include "tests/whole_game/shaken_game.h"
 #include "tutorials/tutorial.h"
 #include "widgets/popup.h"
 
@@ -46,21 +47,9 @@ namespace {
 
 using testing::HasSubstr;
 
-unsigned SeedFromEnvironment() {
-    const char* seed = std::getenv("PLUME_SEED");
-    return seed != nullptr ? static_cast<unsigned>(std::atol(seed)) : 1;
-}
-
 /// The game in careless hands, and with damaged input. `./dev soak` runs these with one seed after another.
-class Shaken : public GameTest {
+class Shaken : public ShakenGame {
 protected:
-    Shaken() { options.seed = seed_; }
-    ~Shaken() override {
-        if (HasFailure()) fmt::print("Repeat it with PLUME_SEED={}\n", seed_);
-    }
-
-    int Below(size_t end) { return static_cast<int>(dice_() % end); }
-
     void PlantLevel(int level) {
         PlantSave([level](GameData& data) {
             if (level == 1) return;
@@ -212,9 +201,6 @@ private:
         };
         EXPECT_TRUE(WaitUntil(boardAgreesWithSave, 5)) << BoardFaults();
     }
-
-    unsigned seed_ = SeedFromEnvironment();
-    std::mt19937 dice_{seed_};
 };
 
 class ShakenAtLevel : public Shaken, public testing::WithParamInterface<int> {};
@@ -401,7 +387,7 @@ TEST_F(Shaken, FilesOfOtherKindsInTheDataFolderAreSurvived) {
         names.push_back(std::string(name) + ".writing-Ab12Cd.tmp");
         names.push_back(std::string(name) + ".20000101-000000.rejected");
     }
-    std::shuffle(names.begin(), names.end(), std::mt19937(SeedFromEnvironment()));
+    std::shuffle(names.begin(), names.end(), dice_);
     names.resize(1 + Below(3));
 
     // Such a file cannot be the player's: the game must stop at once and leave it to be looked into.

@@ -30,4 +30,13 @@ void RenovateBelow(int level) {
     }
 }
 
+void BecomePlayerAt(int level) {
+    GameData& data = Data().GetGameData();
+    data.Level = level;
+    data.CurrentTasks.clear();
+    data.Tutorials = {"10000000", "3_1_3", "11100000", "DailyTutorial"};
+    Data().ReSetListGameCurrentTasks();
+    RenovateBelow(level);
+}
+
 }  // namespace plume
