@@ -24,11 +24,20 @@ public:
     /// Read afresh each time the renderer takes the page up again. One that is missing or damaged draws as nothing, and
     /// is reported the first time.
     const Bitmap& Pixels(Bitmap& scratch) const override {
-        std::optional<Bitmap> decoded = Bitmap::Decode(assets::Read(kFolder + file_).value_or(""));
-        if (!decoded && !std::exchange(isReported_, true)) log::Missing("atlas page", file_);
-        scratch = decoded ? std::move(*decoded) : Bitmap(1, 1);
-        scratch.Premultiply();
+        scratch = PixelsInBackground()();
+        if (scratch.width == 0) {
+            if (!std::exchange(isReported_, true)) log::Missing("atlas page", file_);
+            scratch = Bitmap(1, 1);
+        }
         return scratch;
+    }
+    std::function<Bitmap()> PixelsInBackground() const override {
+        return [path = kFolder + file_] {
+            std::optional<Bitmap> decoded = Bitmap::Decode(assets::Read(path).value_or(""));
+            if (!decoded) return Bitmap();
+            decoded->Premultiply();
+            return std::move(*decoded);
+        };
     }
     bool WantsMipmaps() const override { return true; }
     float Density() const override { return density_; }
