@@ -25,6 +25,8 @@ constexpr int64_t kRecentFrames = 60;
 /// source when it is next drawn. A scene's pages are drawn under the loading overlay that covers it, and so are ready
 /// when the overlay lifts.
 constexpr int64_t kIdleFrames = 180;
+/// A page decoded in the background for something that has not come after all waits this long to be put on the card.
+constexpr int64_t kFramesDecodedPagesWait = 10;
 /// Drawn with fewer screen pixels than this for each texture pixel, a texture sparkles without reduced copies.
 constexpr float kMipmapShrink = 2;
 constexpr int kOwnMapping = 256 << 10;
@@ -114,7 +116,11 @@ void Renderer::DestroyTexture::operator()(SDL_Texture* texture) const {
 }
 
 Renderer::Renderer(SDL_Renderer& card)
-    : card_(card), painter_(batches_, [this](const Sprite& sprite) -> const Sprite& { return GreyCopyOf(sprite); }) {
+    : card_(card),
+      painter_(
+          batches_, [this](const Sprite& sprite) -> const Sprite& { return GreyCopyOf(sprite); },
+          // What may scroll into view is decoded in the background beforehand.
+          [this](const Texture& texture) { Warm(texture); }) {
     // A decoded page and its reduced copies are megabytes each, and live for a moment: the allocator would keep what
     // they freed in its heap for good, and raise its own threshold so that the next ones stay there too. Given their
     // own mappings, they go back to the system as soon as they are freed.
@@ -145,7 +151,13 @@ void Renderer::Prepare() {
     }
     const bool isNewScene = !activeScene_.Is(scenes::Active());
     activeScene_ = scenes::Active();
-    for (const Texture* page : preload::Fulfil()) Warm(*page);
+    for (const Texture* page : preload::Fulfil()) {
+        if (!std::ranges::any_of(awaitingWarmth_, [page](const auto& wanted) { return wanted.second == page; })) {
+            awaitingWarmth_.emplace_back(*page, page);
+        }
+    }
+    std::erase_if(awaitingWarmth_,
+                  [this](const auto& wanted) { return !wanted.first.IsAlive() || Warm(*wanted.second); });
     batches_.Clear();
     painter_.PaintStage();
     drawCalls_.clear();
@@ -272,7 +284,8 @@ bool Renderer::Warm(const Texture& texture) {
         Uploaded(texture);
         return true;
     }
-    if (found != decoding_.end() && found->second.source.Is(texture)) return false;
+    // One at a time, so that what is decoded for a moment never adds up to more than a page.
+    if (!decoding_.empty()) return false;
     Decoding& decoding = decoding_[&texture] = {.source = texture, .pixels = std::make_shared<Bitmap>()};
     RunInBackground(
         jobs_, [pixels = decoding.pixels, work = std::move(work)] { *pixels = work(); },
@@ -308,7 +321,7 @@ void Renderer::DropUnusedTextures() {
     // What was decoded for a screen that has not come after all is not kept for it.
     std::erase_if(decoding_, [this](const auto& entry) {
         return !entry.second.source.IsAlive() ||
-               (entry.second.isDone && frame_ - entry.second.doneFrame > kRecentFrames);
+               (entry.second.isDone && frame_ - entry.second.doneFrame > kFramesDecodedPagesWait);
     });
     std::erase_if(uploads_, [this](const auto& entry) {
         return !entry.second.source.IsAlive() || entry.second.isOnlyRead ||

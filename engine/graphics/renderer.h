@@ -101,6 +101,8 @@ private:
         int64_t doneFrame = 0;
     };
     std::map<const Texture*, Decoding> decoding_;
+    /// Asked for while a scene loads, until they are on the card.
+    std::vector<std::pair<Lifetime, const Texture*>> awaitingWarmth_;
     /// Whether this frame has put a warmed texture on the card already.
     bool hasWarmed_ = false;
     /// Owns the background jobs, whose results are not delivered once the renderer is gone.

@@ -92,7 +92,8 @@ TEST_F(Residency, GreyCopiesHaveReducedCopiesBeforeAnythingDrawsThemSmall) {
     ASSERT_NE(drawn.front().texture, icon.texture);
     // A panel that opens with its greyed icons drawn small must not wait for them on its first frame.
     EXPECT_EQ(drawn.front().bytes, size_t{2048} * 1024 * 4 * 4 / 3);
-    EXPECT_EQ(GetRenderer().TextureBytes(), drawn.front().bytes) << "the icon's page, only read for the copy, is let go";
+    EXPECT_EQ(GetRenderer().TextureBytes(), drawn.front().bytes)
+        << "the icon's page, only read for the copy, is let go";
 }
 
 TEST_F(Residency, APopUpWaitsUnseenForItsPagesToBeDecodedInTheBackground) {
