@@ -90,6 +90,10 @@ void Restaurant() {
     }
     AtMost("restaurant: draw calls, finished", worst.drawCalls, 60);
     AtMost("restaurant: a frame, finished", worst.medianMilliseconds, 1, "ms");
+    // Ten seconds at the last restaurant let the first one's pages go: gliding back, they come in the background.
+    const float glide = FindByType<CameraFurnitureFocus>()->FocusPosition(TheWorld().restaurants.front().centre);
+    const FrameCost back = MeasureFrames(driver, static_cast<int>(glide / Driver::kFrameSeconds) + 60);
+    AtMost("restaurant: the worst frame of gliding back to the first restaurant", back.worstMilliseconds, 17, "ms");
 
     const double before = KilobytesAfterSwitching(driver, kWarmUpSwitches);
     AtMost("restaurant: gain over 200 switches, less unsent analytics",

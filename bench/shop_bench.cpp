@@ -12,6 +12,7 @@ namespace {
 constexpr int kOpenings = 9;
 constexpr int kFramesOfOpening = 30;
 constexpr int kFramesOfSwipe = 50;
+constexpr int kFramesUntilPagesGo = 240;
 
 double OpeningMilliseconds(Driver& driver, std::string_view tab = kItemsShop) {
     const FrameCost cost = MeasureFrames(driver, kFramesOfOpening, [tab](int frame) {
@@ -46,6 +47,9 @@ void Shop() {
     AtMost("shop: the worst frame of first opening its gems", OpeningMilliseconds(driver, kGemsShop), 17, "ms");
     AtMost("shop: the worst frame of opening it again", Median(kOpenings, [&] { return OpeningMilliseconds(driver); }),
            17, "ms");
+    // Seconds of the board drawn without it, and its pages are let go: they come back in the background.
+    MeasureFrames(driver, kFramesUntilPagesGo);
+    AtMost("shop: the worst frame of opening it once its pages were let go", OpeningMilliseconds(driver), 17, "ms");
 
     OpenShop(kItemsShop);
     driver.Wait(1);

@@ -4,6 +4,7 @@
 
 #include "engine/animation/ease.h"
 #include "engine/core/scenes.h"
+#include "engine/graphics/preload.h"
 #include "widgets/sounds.h"
 
 namespace plume::ui {
@@ -12,6 +13,8 @@ namespace {
 constexpr float kAppearSeconds = 0.35f;
 constexpr float kDisappearSeconds = 0.22f;
 constexpr float kSmallest = 0.6f;
+/// Half a second at most, after which it springs up with whatever pages have come.
+constexpr int kMostFramesForPages = 30;
 constexpr Insets kBodyMargins{52, 104, 52, 60};
 constexpr TextStyle kTitle = {
     .size = 60, .color = kWhite, .outline = Color::Hex(0x8E2A26), .weight = FontWeight::Black};
@@ -65,6 +68,8 @@ void Popup::Show() {
 bool Popup::Disappear() {
     if (std::exchange(isClosing_, true)) return false;
     node().interactable = false;
+    springing_.Stop();
+    animator->speed = 1;
     animator->Play("Disappear");
     return true;
 }
@@ -85,6 +90,29 @@ void Popup::Appear() {
         node().sortingOrder = std::max(*node().sortingOrder, taken);
     }
     node().BringToFront();
+    // Pages that nothing has drawn for a while are let go: it holds its first pose, which is unseen, until they are
+    // decoded again, rather than hold up a frame with the work or come in with pictures missing. What it shows is
+    // known once its opener has set it up, by the next frame.
+    springing_.Stop();
+    animator->Play("Appear");
+    if (preload::CanWait()) {
+        animator->speed = 0;
+        springing_ = StartRoutine(SpringUpWhenDrawable());
+    } else {
+        SpringUp();
+    }
+}
+
+Routine Popup::SpringUpWhenDrawable() {
+    int frame = 0;
+    do {
+        co_await NextFrame();
+    } while (!preload::Warm(node()) && ++frame < kMostFramesForPages);
+    SpringUp();
+}
+
+void Popup::SpringUp() {
+    animator->speed = 1;
     animator->Play("Appear");
     if (!sound_.empty()) PlaySound(sound_);
 }

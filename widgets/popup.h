@@ -49,10 +49,14 @@ private:
 
     void OnEnable() override;
     void Appear();
+    /// Springs up once the pages of its pictures are on the card, for a few frames at most.
+    Routine SpringUpWhenDrawable();
+    void SpringUp();
 
     std::string sound_;
     int leastOrder_ = order::kPopup;
     RoutineHandle hiding_;
+    RoutineHandle springing_;
     bool isClosing_ = false;
 };
 

@@ -4,7 +4,9 @@
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/shared.h"
@@ -24,11 +26,20 @@ public:
     /// Read afresh each time the renderer takes the page up again. One that is missing or damaged draws as nothing, and
     /// is reported the first time.
     const Bitmap& Pixels(Bitmap& scratch) const override {
-        std::optional<Bitmap> decoded = Bitmap::Decode(assets::Read(kFolder + file_).value_or(""));
-        if (!decoded && !std::exchange(isReported_, true)) log::Missing("atlas page", file_);
-        scratch = decoded ? std::move(*decoded) : Bitmap(1, 1);
-        scratch.Premultiply();
+        scratch = PixelsInBackground()();
+        if (scratch.width == 0) {
+            if (!std::exchange(isReported_, true)) log::Missing("atlas page", file_);
+            scratch = Bitmap(1, 1);
+        }
         return scratch;
+    }
+    std::function<Bitmap()> PixelsInBackground() const override {
+        return [path = kFolder + file_] {
+            std::optional<Bitmap> decoded = Bitmap::Decode(assets::Read(path).value_or(""));
+            if (!decoded) return Bitmap();
+            decoded->Premultiply();
+            return std::move(*decoded);
+        };
     }
     bool WantsMipmaps() const override { return true; }
     float Density() const override { return density_; }
@@ -68,15 +79,37 @@ Sprite ReadSprite(const json& entry, const Texture& page) {
 }
 
 struct Atlases {
+    /// An index that is missing or damaged is reported, and its sprites are missing as well: the game goes on without
+    /// them rather than stop at its first picture.
     Atlases() {
-        for (const json& name : json::parse(assets::Read("assets/atlases.json").value_or("[]"))) {
-            const json index = json::parse(assets::Read(kFolder + name.get<std::string>() + ".json").value_or(""));
-            const size_t firstPage = pages.size();
-            for (const json& file : index.at("pages")) pages.emplace_back(file.get<std::string>());
-            for (const json& entry : index.at("sprites")) {
-                AtlasPage& page = pages.at(firstPage + entry.at("page").get<size_t>());
-                page.Holds(sprites[entry.at("name")] = ReadSprite(entry, page));
+        const json names = json::parse(assets::Read("assets/atlases.json").value_or(""), nullptr, false);
+        if (!names.is_array()) log::Missing("list of atlases", "assets/atlases.json");
+        for (const json& name : names.is_array() ? names : json::array()) {
+            try {
+                Add(json::parse(assets::Read(kFolder + name.get<std::string>() + ".json").value_or("")));
+            } catch (const std::exception& fault) {
+                log::Defect("the atlas {} cannot be read: {}", name.dump(), fault.what());
             }
+        }
+    }
+
+    /// All of the index, or none of it.
+    void Add(const json& index) {
+        std::vector<std::string> files;
+        for (const json& file : index.at("pages")) files.push_back(file.get<std::string>());
+        const AtlasPage unplaced("");
+        std::vector<std::pair<size_t, Sprite>> read;
+        for (const json& entry : index.at("sprites")) {
+            const auto page = entry.at("page").get<size_t>();
+            if (page >= files.size()) throw std::out_of_range("a sprite on a page that the atlas does not have");
+            read.emplace_back(page, ReadSprite(entry, unplaced));
+        }
+        const size_t firstPage = pages.size();
+        for (std::string& file : files) pages.emplace_back(std::move(file));
+        for (auto& [number, sprite] : read) {
+            AtlasPage& page = pages.at(firstPage + number);
+            sprite.texture = &page;
+            page.Holds(sprites[sprite.name] = std::move(sprite));
         }
     }
 

@@ -67,7 +67,8 @@ Color Greyed(Color color) {
 
 }  // namespace
 
-Painter::Painter(Batches& batches, GreyCopy greyCopy) : batches_(batches), greyCopy_(std::move(greyCopy)) {}
+Painter::Painter(Batches& batches, GreyCopy greyCopy, NearScreen nearScreen)
+    : batches_(batches), greyCopy_(std::move(greyCopy)), nearScreen_(std::move(nearScreen)) {}
 
 void Painter::Quad(const Sprite& sprite, const Rect& area, Color color, const Rect& part) {
     const auto corner = [&](Vec2 share) { return Corner{area.At(share), part.At(share), color}; };
@@ -94,6 +95,15 @@ void Painter::Polygon(const Sprite& sprite, std::span<const Corner> corners) {
     if (!isInsideClip) outline = Clipped(outline, clipInPixels_);
     if (outline.count < 3) return;
     batches_.Add(*shown.texture, {outline.corners.data(), outline.count}, std::exchange(hasDrawnNode_, true));
+}
+
+Rect Painter::NearlyVisible() const {
+    const Vec2 margin = placed_->clip.Size() / 4;
+    return placed_->toCanvas.Inverse().Bounds({placed_->clip.min - margin, placed_->clip.max + margin});
+}
+
+void Painter::Expect(const Sprite& sprite) {
+    if (nearScreen_ && !placed_->grey) nearScreen_(*sprite.texture);
 }
 
 const Sprite& Painter::Solid() {

@@ -19,14 +19,21 @@ public:
         Color color;
     };
     using GreyCopy = std::function<const Sprite&(const Sprite&)>;
+    /// Told of the texture of what lies just beyond the screen, which may come into view in a moment.
+    using NearScreen = std::function<void(const Texture&)>;
 
-    Painter(Batches& batches, GreyCopy greyCopy);
+    Painter(Batches& batches, GreyCopy greyCopy, NearScreen nearScreen = {});
 
     /// The rectangle of the node being drawn.
     const Rect& Box() const { return placed_->box; }
 
     /// As much of the node's own plane as shows on the screen.
     Rect Visible() const { return placed_->toCanvas.Inverse().Bounds(placed_->clip); }
+    /// The same with half as much again on every side: what may come into view in a moment.
+    Rect NearlyVisible() const;
+    /// For a graphic that passes over what is off the screen: a sprite that lies `NearlyVisible`, whose page is then
+    /// made ready in the background.
+    void Expect(const Sprite& sprite);
 
     /// The `part` of the sprite (in shares) over `area`.
     void Quad(const Sprite& sprite, const Rect& area, Color color = {}, const Rect& part = {{0, 0}, {1, 1}});
@@ -43,6 +50,7 @@ public:
 private:
     Batches& batches_;
     GreyCopy greyCopy_;
+    NearScreen nearScreen_;
     Affine canvasToPixels_;
     const Placed* placed_ = nullptr;
     Affine toPixels_;

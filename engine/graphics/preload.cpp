@@ -4,6 +4,7 @@
 #include "engine/core/shared.h"
 #include "engine/data/lists.h"
 #include "engine/graphics/atlas.h"
+#include "engine/graphics/image.h"
 #include "engine/text/outline.h"
 
 namespace plume::preload {
@@ -12,6 +13,10 @@ namespace {
 struct Requests {
     std::vector<const Texture*> pages;
     std::vector<std::pair<std::string, TextStyle>> texts;
+};
+
+struct Card {
+    std::function<bool(const Texture&)> isOnCard;
 };
 
 template <class T>
@@ -27,6 +32,27 @@ void PageOf(std::string_view sprite) {
 
 void Letters(std::string_view text, const TextStyle& style) {
     AddOnce(Shared<Requests>().texts, {std::string(text), style});
+}
+
+bool Warm(const Node& node) {
+    const auto& isOnCard = Shared<Card>().isOnCard;
+    if (!isOnCard) return true;
+    bool isWarm = true;
+    for (const Image* image : node.GetAllInChildren<Image>()) {
+        const Sprite* sprite = image->GetSprite();
+        if (sprite == nullptr || isOnCard(*sprite->texture)) continue;
+        AddOnce(Shared<Requests>().pages, sprite->texture);
+        isWarm = false;
+    }
+    return isWarm;
+}
+
+bool CanWait() {
+    return static_cast<bool>(Shared<Card>().isOnCard);
+}
+
+void SetCard(std::function<bool(const Texture&)> isOnCard) {
+    Shared<Card>().isOnCard = std::move(isOnCard);
 }
 
 std::vector<const Texture*> Fulfil() {

@@ -1,17 +1,31 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/text/text_layout.h"
 
+namespace plume {
+class Node;
+}
+
 /// Decoding an atlas page, or rendering a screenful of new letters, takes longer than a frame. A screen that must open
-/// at once asks for both while a scene loads, and the next frame that is drawn does the work. Without a window, none
-/// is.
+/// at once asks for both while a scene loads, and the frames that are drawn next do the work: the letters at the next,
+/// the pages in the background. Without a window, none is.
 namespace plume::preload {
 
 /// The atlas page that holds this sprite.
 void PageOf(std::string_view sprite);
 void Letters(std::string_view text, const TextStyle& style);
+/// Asks for the pages that the pictures under `node` are drawn from; true once every one of them is on the card, so
+/// that what opens can wait for them without holding up a frame. Always true without a window.
+bool Warm(const Node& node);
+
+/// Whether there are pages to wait for: false without a window.
+bool CanWait();
 
 /// For the renderer: renders the letters that were asked for, and hands over the pages.
 std::vector<const Texture*> Fulfil();
+/// For the renderer: how `Warm` learns whether a texture is on the card; null when there is no window.
+void SetCard(std::function<bool(const Texture&)> isOnCard);
 
 }  // namespace plume::preload

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/background.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/data/lists.h"
@@ -24,6 +25,8 @@ constexpr int64_t kRecentFrames = 60;
 /// source when it is next drawn. A scene's pages are drawn under the loading overlay that covers it, and so are ready
 /// when the overlay lifts.
 constexpr int64_t kIdleFrames = 180;
+/// A page decoded in the background for something that has not come after all waits this long to be put on the card.
+constexpr int64_t kFramesDecodedPagesWait = 10;
 /// Drawn with fewer screen pixels than this for each texture pixel, a texture sparkles without reduced copies.
 constexpr float kMipmapShrink = 2;
 constexpr int kOwnMapping = 256 << 10;
@@ -113,17 +116,25 @@ void Renderer::DestroyTexture::operator()(SDL_Texture* texture) const {
 }
 
 Renderer::Renderer(SDL_Renderer& card)
-    : card_(card), painter_(batches_, [this](const Sprite& sprite) -> const Sprite& { return GreyCopyOf(sprite); }) {
+    : card_(card),
+      painter_(
+          batches_, [this](const Sprite& sprite) -> const Sprite& { return GreyCopyOf(sprite); },
+          // What may scroll into view is decoded in the background beforehand.
+          [this](const Texture& texture) { Warm(texture); }) {
     // A decoded page and its reduced copies are megabytes each, and live for a moment: the allocator would keep what
     // they freed in its heap for good, and raise its own threshold so that the next ones stay there too. Given their
     // own mappings, they go back to the system as soon as they are freed.
     mallopt(M_MMAP_THRESHOLD, kOwnMapping);
+    preload::SetCard([this](const Texture& texture) { return IsOnCard(texture); });
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    preload::SetCard(nullptr);
+}
 
 void Renderer::Prepare() {
     ++frame_;
+    hasWarmed_ = false;
     for (const Texture* texture : std::exchange(awaitingMipmaps_, {})) {
         const auto found = uploads_.find(texture);
         if (found == uploads_.end() || !found->second.source.IsAlive() || found->second.hasMipmaps) continue;
@@ -140,14 +151,21 @@ void Renderer::Prepare() {
     }
     const bool isNewScene = !activeScene_.Is(scenes::Active());
     activeScene_ = scenes::Active();
-    for (const Texture* page : preload::Fulfil()) Uploaded(*page);
+    for (const Texture* page : preload::Fulfil()) {
+        if (!std::ranges::any_of(awaitingWarmth_, [page](const auto& wanted) { return wanted.second == page; })) {
+            awaitingWarmth_.emplace_back(*page, page);
+        }
+    }
+    std::erase_if(awaitingWarmth_,
+                  [this](const auto& wanted) { return !wanted.first.IsAlive() || Warm(*wanted.second); });
     batches_.Clear();
     painter_.PaintStage();
     drawCalls_.clear();
     const std::span<Batches::Batch> batches = batches_.Finish();
     if (isNewScene) DropThePreviousScene(batches);
     for (Batches::Batch& batch : batches) {
-        const Upload& upload = Uploaded(*batch.texture);
+        Upload& upload = Uploaded(*batch.texture);
+        upload.isOnlyRead = false;
         const Vec2 perTexel{1 / upload.size.x, 1 / upload.size.y};
         AskForMipmaps(*batch.texture, upload, batch);
         for (Vertex& vertex : batch.vertices) vertex.texel = vertex.texel * perTexel;
@@ -205,8 +223,8 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
     const bool isCurrent = upload.source.Is(texture) && upload.revision == texture.Revision();
     if (isCurrent && upload.levelsLeftOut == levelsLeftOut) return upload;
 
-    Bitmap scratch;
-    const Bitmap* pixels = &texture.Pixels(scratch);
+    Bitmap scratch = TakeDecoded(texture);
+    const Bitmap* pixels = scratch.width > 0 ? &scratch : &texture.Pixels(scratch);
     const Vec2 size{static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
     Bitmap reduced;
     for (int level = 0; level < levelsLeftOut; ++level) {
@@ -246,6 +264,53 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
     return upload;
 }
 
+bool Renderer::IsOnCard(const Texture& texture) const {
+    const auto found = uploads_.find(&texture);
+    return found != uploads_.end() && found->second.source.Is(texture) &&
+           found->second.revision == texture.Revision() && found->second.levelsLeftOut == LevelsLeftOut(texture);
+}
+
+bool Renderer::Warm(const Texture& texture) {
+    if (IsOnCard(texture)) {
+        Upload& upload = uploads_[&texture];
+        upload.lastDrawn = frame_;
+        upload.isOnlyRead = false;
+        return true;
+    }
+    std::function<Bitmap()> work = texture.PixelsInBackground();
+    const auto found = decoding_.find(&texture);
+    const bool isDecoded = found != decoding_.end() && found->second.isDone && found->second.source.Is(texture);
+    if (!work || (isDecoded && !std::exchange(hasWarmed_, true))) {
+        Uploaded(texture);
+        return true;
+    }
+    // One at a time, so that what is decoded for a moment never adds up to more than a page.
+    if (!decoding_.empty()) return false;
+    Decoding& decoding = decoding_[&texture] = {.source = texture, .pixels = std::make_shared<Bitmap>()};
+    RunInBackground(
+        jobs_, [pixels = decoding.pixels, work = std::move(work)] { *pixels = work(); },
+        [this, key = &texture, pixels = decoding.pixels] {
+            const auto job = decoding_.find(key);
+            if (job == decoding_.end() || job->second.pixels != pixels) return;
+            // Drawn in the meantime, and made then.
+            if (!job->second.source.IsAlive() || IsOnCard(*key)) {
+                decoding_.erase(job);
+                return;
+            }
+            job->second.isDone = true;
+            job->second.doneFrame = frame_;
+        });
+    return false;
+}
+
+Bitmap Renderer::TakeDecoded(const Texture& texture) {
+    const auto found = decoding_.find(&texture);
+    if (found == decoding_.end() || !found->second.isDone) return {};
+    Bitmap pixels = found->second.source.Is(texture) ? std::move(*found->second.pixels) : Bitmap();
+    decoding_.erase(found);
+    return pixels;
+}
+
 void Renderer::AskForMipmaps(const Texture& texture, const Upload& upload, const Batches::Batch& batch) {
     if (upload.hasMipmaps || !texture.WantsMipmaps() || Contains(awaitingMipmaps_, &texture)) return;
     const float heldShare = upload.storedSize.x / upload.size.x;
@@ -253,8 +318,14 @@ void Renderer::AskForMipmaps(const Texture& texture, const Upload& upload, const
 }
 
 void Renderer::DropUnusedTextures() {
+    // What was decoded for a screen that has not come after all is not kept for it.
+    std::erase_if(decoding_, [this](const auto& entry) {
+        return !entry.second.source.IsAlive() ||
+               (entry.second.isDone && frame_ - entry.second.doneFrame > kFramesDecodedPagesWait);
+    });
     std::erase_if(uploads_, [this](const auto& entry) {
-        return !entry.second.source.IsAlive() || frame_ - entry.second.lastDrawn > kIdleFrames;
+        return !entry.second.source.IsAlive() || entry.second.isOnlyRead ||
+               frame_ - entry.second.lastDrawn > kIdleFrames;
     });
     while (TextureBytes() > kTextureBudget) {
         const auto oldest =
@@ -291,7 +362,9 @@ const Sprite& Renderer::GreyCopyOf(const Sprite& sprite) {
 
 Bitmap Renderer::ReadSprite(const Sprite& sprite) {
     const Vec2 size = sprite.pixels.Size();
-    const Upload& page = Uploaded(*sprite.texture);
+    const bool wasOnCard = IsOnCard(*sprite.texture);
+    Upload& page = Uploaded(*sprite.texture);
+    page.isOnlyRead = page.isOnlyRead || !wasOnCard;
     const CardTexture target = NewTarget(size);
     const Vec2 share{page.storedSize.x / page.size.x, page.storedSize.y / page.size.y};
     const Vec2 corner = sprite.pixels.min * share;

@@ -43,6 +43,10 @@ public:
     /// The textures that the last frame drew from, and what the card holds for each.
     std::vector<TextureUse> DrawnTextures() const;
 
+    /// True once the texture is on the card, kept there as if drawn. One that is slow to make is decoded in the
+    /// background meanwhile, and put on the card by a later frame, one such a frame, so that no frame waits for it.
+    bool Warm(const Texture& texture);
+
 private:
     struct DestroyTexture {
         void operator()(SDL_Texture* texture) const;
@@ -59,9 +63,14 @@ private:
         size_t bytes = 0;
         int revision = 0;
         int64_t lastDrawn = 0;
+        /// Put on the card only to read sprites from, such as those of grey copies, and let go at the frame's end.
+        bool isOnlyRead = false;
     };
 
     Upload& Uploaded(const Texture& texture);
+    bool IsOnCard(const Texture& texture) const;
+    /// The pixels that the background has made for the texture, if it has; an empty bitmap otherwise.
+    Bitmap TakeDecoded(const Texture& texture);
     /// Gives a texture its reduced copies from the next frame on, once it is drawn below half of the size it is held
     /// at.
     void AskForMipmaps(const Texture& texture, const Upload& upload, const Batches::Batch& batch);
@@ -85,6 +94,19 @@ private:
     Vec2 reducedSize_;
     int64_t frame_ = 0;
     Lifetime activeScene_;
+    struct Decoding {
+        Lifetime source;
+        std::shared_ptr<Bitmap> pixels;
+        bool isDone = false;
+        int64_t doneFrame = 0;
+    };
+    std::map<const Texture*, Decoding> decoding_;
+    /// Asked for while a scene loads, until they are on the card.
+    std::vector<std::pair<Lifetime, const Texture*>> awaitingWarmth_;
+    /// Whether this frame has put a warmed texture on the card already.
+    bool hasWarmed_ = false;
+    /// Owns the background jobs, whose results are not delivered once the renderer is gone.
+    Object jobs_;
 };
 
 }  // namespace plume

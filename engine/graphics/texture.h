@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ class Texture : public Object {
 public:
     /// The premultiplied pixels. `scratch` is there for a texture that does not keep them.
     virtual const Bitmap& Pixels(Bitmap& scratch) const = 0;
+    /// For a texture that takes longer than a frame to make, such as a page read from a file: work that makes the same
+    /// pixels and is safe on another thread, giving an empty bitmap where `Pixels` would report a fault. Null for one
+    /// whose pixels are at hand.
+    virtual std::function<Bitmap()> PixelsInBackground() const { return nullptr; }
     /// Changes whenever the pixels do.
     virtual int Revision() const { return 0; }
     /// Whether it is drawn much smaller than it is, and should have reduced copies for that.

@@ -31,7 +31,8 @@ bool Covers(const WorldPart& part, const Rect& bounds, Vec2 point) {
 
 }  // namespace
 
-/// Draws parts of one layer, passing over those that are off the screen.
+/// Draws parts of one layer, passing over those that are off the screen; those about to come into view have their
+/// pages made ready.
 class PartPictures : public Graphic {
 public:
     int layer = 0;
@@ -43,8 +44,13 @@ public:
 
     void Draw(Painter& painter) override {
         const Rect visible = painter.Visible().Grown(lift);
+        const Rect nearlyVisible = painter.NearlyVisible().Grown(lift);
         for (const Stamp& stamp : stamps_) {
-            if (stamp.bounds.Overlaps(visible)) painter.Stamp(*stamp.sprite, Affine{.origin = {0, lift}} * stamp.place);
+            if (stamp.bounds.Overlaps(visible)) {
+                painter.Stamp(*stamp.sprite, Affine{.origin = {0, lift}} * stamp.place);
+            } else if (stamp.bounds.Overlaps(nearlyVisible)) {
+                painter.Expect(*stamp.sprite);
+            }
         }
     }
 

@@ -179,9 +179,6 @@ void AddItemSection(ShopPanelController& shop) {
 }  // namespace
 
 void ShopPanelController::Preload() {
-    preload::PageOf("shop_gems_1");
-    preload::PageOf("icon_201_7_1");
-
     const std::string figures = "0123456789+$.";
     const std::string alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     // Names and headings, then what stands on buttons, and amounts.

@@ -9,6 +9,7 @@
 #include "engine/platform/window.h"
 #include "tests/support/app_test.h"
 #include "widgets/kit.h"
+#include "widgets/popup.h"
 
 namespace plume {
 namespace {
@@ -91,6 +92,25 @@ TEST_F(Residency, GreyCopiesHaveReducedCopiesBeforeAnythingDrawsThemSmall) {
     ASSERT_NE(drawn.front().texture, icon.texture);
     // A panel that opens with its greyed icons drawn small must not wait for them on its first frame.
     EXPECT_EQ(drawn.front().bytes, size_t{2048} * 1024 * 4 * 4 / 3);
+    EXPECT_EQ(GetRenderer().TextureBytes(), drawn.front().bytes)
+        << "the icon's page, only read for the copy, is let go";
+}
+
+TEST_F(Residency, APopUpWaitsUnseenForItsPagesToBeDecodedInTheBackground) {
+    const Texture* page = FindSprite("icon_201_7_1")->texture;
+    DrawnFrames(1);
+    ui::Popup& popup = ui::AddPopup(Scene(), "Gift", {.title = "Gift"});
+    ui::AddImage(*popup.body, "icon_201_7_1").Sized(200, 200);
+    std::vector<float> shown;
+    bool wasDrawnBeforeItCame = false;
+    for (int frame = 0; frame < 12; ++frame) {
+        DrawnFrames(1);
+        shown.push_back(popup.frame->alpha);
+        if (popup.frame->alpha > 0 && BytesOf(page) == 0) wasDrawnBeforeItCame = true;
+    }
+    EXPECT_EQ(shown.front(), 0) << "unseen while its page is decoded";
+    EXPECT_GT(shown.back(), 0) << "then it springs up";
+    EXPECT_FALSE(wasDrawnBeforeItCame) << "no frame shows it without its picture";
 }
 
 TEST_F(Residency, WhatScreensDrawApartLiesOnPagesApart) {
