@@ -115,7 +115,7 @@ protected:
         options.dataFolder = data_.emplace_back(std::make_unique<plume::TemporaryFolder>())->Path();
         PlayBoard(9, {{"4_1", "7_1_2"}, {"4_2", "7_1_2"}, {"4_3", "1_2_5"}, {"5_2", "204_4_3"}, {"5_3", "3_1_3"}});
         KeepOffersQuiet();
-        Wait(1);
+        DrawnFrames(1);
     }
 
     /// Frames as a phone draws them.
