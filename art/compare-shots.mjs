@@ -80,6 +80,7 @@ const percent = (share) => `${share > 0 ? '+' : ''}${(share * 100).toFixed(1)}%`
 
 try {
   const names = await shotsIn(before);
+  if (names.length === 0) throw new Error(`${before} holds no shots`);
   const afterNames = new Set(await shotsIn(after));
   if (diffs) await mkdir(diffs, { recursive: true });
   const width = Math.max(0, ...names.map((name) => name.length));
