@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -22,10 +24,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The board's items: drawn in its cells and in the orders above them, and not in the restaurant.
-const std::string kPage = "items_0.png";
+/// Items of the board, which it draws in its cells and in the orders above them: one of the page that is damaged, and
+/// one of another page.
 const std::string kSpriteOnPage = "icon_7_1_2";
 const std::string kSpriteBeside = "icon_204_4_3";
+
+/// The file of the page that holds a sprite, as the atlases' indexes say.
+std::string PageFileOf(const std::string& sprite) {
+    using nlohmann::json;
+    for (const json& atlas : json::parse(assets::Read("assets/atlases.json").value())) {
+        const json index = json::parse(assets::Read("assets/atlases/" + atlas.get<std::string>() + ".json").value());
+        for (const json& entry : index.at("sprites")) {
+            if (entry.at("name") == sprite) return index.at("pages").at(entry.at("page").get<size_t>());
+        }
+    }
+    throw std::runtime_error("no atlas holds " + sprite);
+}
 
 void PutBigEndian(std::string& file, size_t at, uint32_t value) {
     for (size_t i = 0; i < 4; ++i) file[at + i] = static_cast<char>(value >> (8 * (3 - i)));
@@ -44,7 +58,7 @@ uint32_t Crc(std::string_view bytes) {
 /// files that other tests read. The game reads from it while it lives.
 class FileCopy : public TemporaryFolder {
 public:
-    FileCopy() {
+    explicit FileCopy(std::string page) : page_(std::move(page)) {
         fs::create_directory_symlink(fs::canonical(assets::Path("resources")), Path() + "/resources");
         const fs::path baked = fs::canonical(assets::Path("assets"));
         for (const fs::directory_entry& entry : fs::directory_iterator(baked)) {
@@ -59,17 +73,18 @@ public:
                 fs::create_symlink(file.path(), copy / file.path().filename());
             }
         }
-        original_ = files::Read((baked / "atlases" / kPage).string()).value();
+        original_ = files::Read((baked / "atlases" / page_).string()).value();
         assets::UseFolder(Path());
     }
     FileCopy(const FileCopy&) = delete;
     FileCopy& operator=(const FileCopy&) = delete;
     ~FileCopy() { assets::UseFolder(""); }
 
+    const std::string& Page() const { return page_; }
     const std::string& Original() const { return original_; }
     /// Puts these bytes in the page's place; nothing leaves it missing.
     void Plant(const std::optional<std::string>& bytes) const {
-        const fs::path page = fs::path(Path()) / "assets/atlases" / kPage;
+        const fs::path page = fs::path(Path()) / "assets/atlases" / page_;
         fs::remove(page);
         if (bytes) {
             ASSERT_TRUE(files::Write(page.string(), *bytes));
@@ -77,6 +92,7 @@ public:
     }
 
 private:
+    std::string page_;
     std::string original_;
 };
 
@@ -169,7 +185,7 @@ protected:
         return areas;
     }
 
-    FileCopy copy_;
+    FileCopy copy_{PageFileOf(kSpriteOnPage)};
 
 private:
     AppOptions launch_;
@@ -180,7 +196,8 @@ TEST_F(DamagedPage, DrawsAsNothingOnceReportedWhileTheRestOfTheScreenStays) {
     PlayTheBoard();
     const Bitmap whole = GetWindow().Screenshot();
     const std::vector<Rect> page = DrawnFromPage();
-    ASSERT_FALSE(page.empty()) << "the board draws from " << kPage;
+    ASSERT_FALSE(page.empty()) << "the board draws from " << copy_.Page();
+    ASSERT_NE(GetSprite(kSpriteBeside)->texture, GetSprite(kSpriteOnPage)->texture);
     ASSERT_TRUE(HeldFor(kSpriteBeside)) << "and from another page";
     Kill();
 
@@ -215,7 +232,7 @@ TEST_F(DamagedPage, DrawsAsNothingOnceReportedWhileTheRestOfTheScreenStays) {
         GoTo("Merge");
         const std::vector<std::string> defects = TakeDefects();
         ASSERT_EQ(defects.size(), 1U) << testing::PrintToString(defects);
-        EXPECT_EQ(defects.front(), "missing atlas page \"" + kPage + "\"");
+        EXPECT_EQ(defects.front(), "missing atlas page \"" + copy_.Page() + "\"");
 
         // Mended while the restaurant is shown, the page is whole again on the board's next visit.
         GoTo("Decoration");
