@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <utility>
 
 namespace plume::assets {
 namespace {
@@ -12,11 +13,15 @@ std::string FindProgramFolder() {
     return folder ? folder.get() : "";
 }
 
+std::string& Folder() {
+    static std::string folder = FindProgramFolder();
+    return folder;
+}
+
 }  // namespace
 
 std::string Path(std::string_view name) {
-    static const std::string kProgramFolder = FindProgramFolder();
-    return kProgramFolder + std::string(name);
+    return Folder() + std::string(name);
 }
 
 std::optional<std::string> Read(std::string_view name) {
@@ -24,6 +29,11 @@ std::optional<std::string> Read(std::string_view name) {
     const std::unique_ptr<void, decltype(&SDL_free)> bytes(SDL_LoadFile(Path(name).c_str(), &size), &SDL_free);
     if (!bytes) return std::nullopt;
     return std::string(static_cast<const char*>(bytes.get()), size);
+}
+
+void UseFolder(std::string folder) {
+    if (!folder.empty() && !folder.ends_with('/')) folder += '/';
+    Folder() = folder.empty() ? FindProgramFolder() : std::move(folder);
 }
 
 }  // namespace plume::assets

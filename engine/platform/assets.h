@@ -11,4 +11,8 @@ namespace plume::assets {
 std::string Path(std::string_view name);
 std::optional<std::string> Read(std::string_view name);
 
+/// Reads the files from another folder, laid out as the one beside the program, until it is given the empty text: a
+/// test hands the game a damaged copy there without touching the files that other tests read. Only while no app runs.
+void UseFolder(std::string folder);
+
 }  // namespace plume::assets

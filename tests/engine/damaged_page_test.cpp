@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "board/screen/game_play_controller.h"
+#include "engine/graphics/atlas.h"
+#include "engine/graphics/image.h"
+#include "engine/platform/assets.h"
+#include "engine/platform/files.h"
+#include "engine/platform/window.h"
+#include "foundation/scenes/scene_controller.h"
+#include "tests/support/game/board_test.h"
+#include "tests/support/game/restaurant.h"
+
+namespace plume {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Items of the board, which it draws in its cells and in the orders above them: one of the page that is damaged, and
+/// one of another page.
+const std::string kSpriteOnPage = "icon_7_1_2";
+const std::string kSpriteBeside = "icon_204_4_3";
+
+/// The file of the page that holds a sprite, as the atlases' indexes say.
+std::string PageFileOf(const std::string& sprite) {
+    using nlohmann::json;
+    for (const json& atlas : json::parse(assets::Read("assets/atlases.json").value())) {
+        const json index = json::parse(assets::Read("assets/atlases/" + atlas.get<std::string>() + ".json").value());
+        for (const json& entry : index.at("sprites")) {
+            if (entry.at("name") == sprite) return index.at("pages").at(entry.at("page").get<size_t>());
+        }
+    }
+    throw std::runtime_error("no atlas holds " + sprite);
+}
+
+void PutBigEndian(std::string& file, size_t at, uint32_t value) {
+    for (size_t i = 0; i < 4; ++i) file[at + i] = static_cast<char>(value >> (8 * (3 - i)));
+}
+
+uint32_t Crc(std::string_view bytes) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= static_cast<uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1)));
+    }
+    return ~crc;
+}
+
+/// A copy of the game's files, each a link to the real one, so that one of them can be damaged without harm to the
+/// files that other tests read. The game reads from it while it lives.
+class FileCopy : public TemporaryFolder {
+public:
+    explicit FileCopy(std::string page) : page_(std::move(page)) {
+        fs::create_directory_symlink(fs::canonical(assets::Path("resources")), Path() + "/resources");
+        const fs::path baked = fs::canonical(assets::Path("assets"));
+        for (const fs::directory_entry& entry : fs::directory_iterator(baked)) {
+            const fs::path copy = Path() / ("assets" / entry.path().filename());
+            fs::create_directories(copy.parent_path());
+            if (entry.path().filename() != "atlases") {
+                fs::create_symlink(entry.path(), copy);
+                continue;
+            }
+            fs::create_directory(copy);
+            for (const fs::directory_entry& file : fs::directory_iterator(entry.path())) {
+                fs::create_symlink(file.path(), copy / file.path().filename());
+            }
+        }
+        original_ = files::Read((baked / "atlases" / page_).string()).value();
+        assets::UseFolder(Path());
+    }
+    FileCopy(const FileCopy&) = delete;
+    FileCopy& operator=(const FileCopy&) = delete;
+    ~FileCopy() { assets::UseFolder(""); }
+
+    const std::string& Page() const { return page_; }
+    const std::string& Original() const { return original_; }
+    /// Puts these bytes in the page's place; nothing leaves it missing.
+    void Plant(const std::optional<std::string>& bytes) const {
+        const fs::path page = fs::path(Path()) / "assets/atlases" / page_;
+        fs::remove(page);
+        if (bytes) {
+            ASSERT_TRUE(files::Write(page.string(), *bytes));
+        }
+    }
+
+private:
+    std::string page_;
+    std::string original_;
+};
+
+struct Damage {
+    const char* name;
+    std::optional<std::string> (*bytes)(std::string original);
+};
+
+const Damage kDamages[] = {
+    {"missing", [](std::string /*original*/) -> std::optional<std::string> { return std::nullopt; }},
+    {"cut short",
+     [](std::string original) -> std::optional<std::string> { return original.substr(0, original.size() / 3); }},
+    {"scrambled in the middle",
+     [](std::string original) -> std::optional<std::string> {
+         for (size_t i = original.size() / 2; i < original.size() / 2 + 4096; ++i) original[i] ^= 0x5A;
+         return original;
+     }},
+    {"claiming 30000 × 30000",
+     [](std::string original) -> std::optional<std::string> {
+         // A header that is sound in every other way, its checksum included.
+         PutBigEndian(original, 16, 30000);
+         PutBigEndian(original, 20, 30000);
+         PutBigEndian(original, 29, Crc(std::string_view(original).substr(12, 17)));
+         return original;
+     }},
+};
+
+class DamagedPage : public BoardTest {
+protected:
+    DamagedPage() : launch_(options) {}
+    ~DamagedPage() override { Kill(); }
+
+    /// The board in the same moment of every run: items of the page and of its neighbour, in cells and in orders.
+    void PlayTheBoard() {
+        options = launch_;
+        options.dataFolder = data_.emplace_back(std::make_unique<plume::TemporaryFolder>())->Path();
+        PlayBoard(9, {{"4_1", "7_1_2"}, {"4_2", "7_1_2"}, {"4_3", "1_2_5"}, {"5_2", "204_4_3"}, {"5_3", "3_1_3"}});
+        KeepOffersQuiet();
+        DrawnFrames(1);
+    }
+
+    /// Frames as a phone draws them.
+    void DrawnFrames(double seconds) {
+        for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+            Frames(1);
+            GetWindow().Draw();
+        }
+    }
+
+    /// Switches scenes, and stays there long enough for what the other one drew alone to be let go.
+    void GoTo(const std::string& scene) {
+        SceneController::Instance().LoadScene(scene, true, true);
+        WaitForScene();
+        ASSERT_EQ(scenes::ActiveName(), scene);
+        DrawnFrames(scene == "Merge" ? 0.5 : 3.5);
+    }
+
+    /// What the card holds for the page of that sprite, when the last frame drew from it; nothing otherwise.
+    std::optional<size_t> HeldFor(const std::string& sprite) {
+        for (const Renderer::TextureUse& use : GetWindow().GetRenderer().DrawnTextures()) {
+            if (use.texture == GetSprite(sprite)->texture) return use.bytes;
+        }
+        return std::nullopt;
+    }
+
+    /// Whether making every image of the page clear leaves the screen as it is.
+    bool DrawsNothingFromPage() {
+        std::vector<std::pair<Image*, float>> hidden;
+        for (const Seen& seen : See()) {
+            Image* image = seen.node ? seen.node->Get<Image>() : nullptr;
+            if (image == nullptr || image->GetSprite() == nullptr) continue;
+            if (image->GetSprite()->texture != GetSprite(kSpriteOnPage)->texture) continue;
+            hidden.emplace_back(image, image->tint.a);
+        }
+        EXPECT_FALSE(hidden.empty());
+        const Bitmap shown = GetWindow().Screenshot();
+        for (const auto& [image, opacity] : hidden) image->tint.a = 0;
+        const Bitmap clear = GetWindow().Screenshot();
+        for (const auto& [image, opacity] : hidden) image->tint.a = opacity;
+        return shown.bytes == clear.bytes;
+    }
+
+    /// Where the last frame drew from the page, in screen pixels.
+    std::vector<Rect> DrawnFromPage() {
+        std::vector<Rect> areas;
+        for (const Renderer::DrawCall& call : GetWindow().GetRenderer().DrawCalls()) {
+            if (call.batch->texture != GetSprite(kSpriteOnPage)->texture) continue;
+            for (const Rect& shape : call.batch->shapeBounds) areas.push_back(shape.Grown(1));
+        }
+        return areas;
+    }
+
+    FileCopy copy_{PageFileOf(kSpriteOnPage)};
+
+private:
+    AppOptions launch_;
+    std::vector<std::unique_ptr<plume::TemporaryFolder>> data_;
+};
+
+TEST_F(DamagedPage, DrawsAsNothingOnceReportedWhileTheRestOfTheScreenStays) {
+    PlayTheBoard();
+    const Bitmap whole = GetWindow().Screenshot();
+    const std::vector<Rect> page = DrawnFromPage();
+    ASSERT_FALSE(page.empty()) << "the board draws from " << copy_.Page();
+    ASSERT_NE(GetSprite(kSpriteBeside)->texture, GetSprite(kSpriteOnPage)->texture);
+    ASSERT_TRUE(HeldFor(kSpriteBeside)) << "and from another page";
+    Kill();
+
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        copy_.Plant(damage.bytes(copy_.Original()));
+        PlayTheBoard();
+        const Bitmap shot = GetWindow().Screenshot();
+        ASSERT_EQ(shot.bytes.size(), whole.bytes.size());
+        int lost = 0;
+        int outside = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                if (std::equal(shot.At(x, y), shot.At(x, y) + 3, whole.At(x, y))) continue;
+                const Vec2 pixel{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                const bool isOnPage = std::ranges::any_of(page, [&](const Rect& area) { return area.Contains(pixel); });
+                ++(isOnPage ? lost : outside);
+            }
+        }
+        EXPECT_GT(lost, 0) << "the page's items are not drawn";
+        EXPECT_EQ(outside, 0) << "pixels that do not come from the page changed";
+        EXPECT_LE(HeldFor(kSpriteOnPage).value_or(0), 16U) << "the card holds next to nothing for it";
+        EXPECT_TRUE(DrawsNothingFromPage());
+
+        // It plays on, and the page is reported once, though it is let go and read again on each visit.
+        DrawnFrames(2);
+        Drag({"4_1", "4_2"});
+        DrawnFrames(1);
+        EXPECT_EQ(IdAt("4_2"), "7_1_3");
+        GoTo("Decoration");
+        EXPECT_FALSE(HeldFor(kSpriteOnPage)) << "the restaurant does not draw the board's items";
+        GoTo("Merge");
+        const std::vector<std::string> defects = TakeDefects();
+        ASSERT_EQ(defects.size(), 1U) << testing::PrintToString(defects);
+        EXPECT_EQ(defects.front(), "missing atlas page \"" + copy_.Page() + "\"");
+
+        // Mended while the restaurant is shown, the page is whole again on the board's next visit.
+        GoTo("Decoration");
+        copy_.Plant(copy_.Original());
+        GoTo("Merge");
+        EXPECT_GT(HeldFor(kSpriteOnPage).value_or(0), size_t{1} << 20);
+        EXPECT_TRUE(TakeDefects().empty());
+        Kill();
+    }
+}
+
+}  // namespace
+}  // namespace plume
