@@ -47,7 +47,7 @@ const cloud = (x, y, scale) => at(x, y, { scale },
   path('M-70 20a22 22 0 0 1 6-43a38 38 0 0 1 72-12a30 30 0 0 1 46 15a21 21 0 0 1 8 40Z', WHITE, { opacity: 0.7 }));
 
 /** A time skip blows the clock up to nearly three times its size. */
-const enlargeable = (drawing) => ({ ...drawing, density: 2.5 });
+const enlargeable = (drawing) => ({ ...drawing, density: 2.5, reach: 3 });
 
 const cookBubble = (fill, rim) => sprite(84, 94, lifted(
   path('M32 74A36 36 0 1 1 52 74L42 86Z', fill, outline(rim, 4))));
@@ -55,7 +55,7 @@ const cookBubble = (fill, rim) => sprite(84, 94, lifted(
 const brackets = times(4, (n) => at(0, 0, { turn: n * 90 }, [[WHITE, 13], [GLOSS.blue.bottom, 8]].map(([colour, width]) =>
   stroke('M-68-32V-46Q-68-68-46-68H-32', colour, width))));
 
-export default {
+const board = {
   sprites: {
     cell_light: tile('#FDF2D8', '#FAECCB'),
     cell_dark: tile('#F5E1B8', '#F2DAAC'),
@@ -138,3 +138,12 @@ export default {
     item_shadow: sprite(100, 32, ellipse(50, 16, 50, 16, halo(SHADOW, 0.3))),
   },
 };
+
+// Shown larger than their size for as long as a player looks: what an item wears, its covers, marks and effects, is
+// lifted with it to 1.18 times its size, or swells with it while it can be merged; the rays behind an item that can be
+// merged turn at 1.3 times theirs, and burst out to 1.5; the awning is stretched down over a notch.
+const worn = Object.keys(board.sprites).filter((name) => /^(status|mark|effect)_|^steam$/.test(name));
+const SHOWN_LARGER = { ...Object.fromEntries(worn.map((name) => [name, 1.2])), effect_merge: 1.5, awning: 1.5, awning_christmas: 1.5 };
+for (const [name, reach] of Object.entries(SHOWN_LARGER)) board.sprites[name] = { ...board.sprites[name], reach };
+
+export default board;

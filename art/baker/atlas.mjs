@@ -38,11 +38,55 @@ function shelves(sprites, width) {
   return { places, sizes, area: sizes.reduce((sum, size) => sum + size.width * size.height, 0) };
 }
 
+// The engine holds a page at half its size, or less, where even its coarsest sprite has two texture pixels for each
+// pixel of the screen. Sprites that need the same detail therefore share pages: within a factor of two of each other,
+// so that no page's fine sprites are held whole for the sake of a coarse one beside them.
+const classOf = (sprite) => Math.floor(Math.log2(neededDensity(sprite)) + 1e-6);
+// As the engine measures it: the lesser of the two directions.
+const densityOf = (sprite) => Math.min(sprite.pixels.width / sprite.width, sprite.pixels.height / sprite.height);
+// A sprite that the screen shows larger than its size (`reach` times, at most) needs that much more.
+const neededDensity = (sprite) => densityOf(sprite) / (sprite.reach ?? 1);
+// A class smaller than this stays with a neighbour: a page of its own would cost a draw call and buy little.
+const LEAST_CLASS_AREA = 512 * 512;
+const LEAST_CLASS_SHARE = 0.25;
+
+/**
+ * Parts the sprites of one set by the detail that they need, coarsest first. A class too small to be worth a page of
+ * its own joins the next coarser one, or the finer one if none is coarser; so does one with a sprite shown larger than
+ * its size that its page-mates would let be held coarser than it is shown. Either way no sprite is held coarser than
+ * the screen shows it.
+ */
+function densityClasses(members) {
+  const area = (sprites) => sprites.reduce((sum, sprite) => sum + sprite.pixels.width * sprite.pixels.height, 0);
+  const byClass = new Map();
+  for (const sprite of members) {
+    const key = classOf(sprite);
+    if (!byClass.has(key)) byClass.set(key, []);
+    byClass.get(key).push(sprite);
+  }
+  const classes = [...byClass.entries()].sort(([a], [b]) => a - b).map(([, sprites]) => sprites);
+  const whole = area(members);
+  const isLarge = (sprites) => area(sprites) >= Math.max(LEAST_CLASS_AREA, LEAST_CLASS_SHARE * whole);
+  const bearsItsPage = (sprites) => {
+    const coarsest = Math.min(...sprites.map(densityOf));
+    return sprites.every((sprite) => neededDensity(sprite) >= coarsest);
+  };
+  for (let n = classes.length - 1; n >= 0 && classes.length > 1; n--) {
+    // The coarsest class has none coarser to lean on: its page is held as its coarsest sprite has it, as before.
+    if (isLarge(classes[n]) && (n === 0 || bearsItsPage(classes[n]))) continue;
+    classes[n > 0 ? n - 1 : 1].push(...classes[n]);
+    classes.splice(n, 1);
+  }
+  // Still tallest first, as the shelves want them.
+  return classes.map((sprites) => members.filter((sprite) => sprites.includes(sprite)));
+}
+
 /**
  * Gives every sprite its `page`, `x` and `y`; returns the pages' sizes. Sprites with the same `pages` share pages, and
  * no page holds two of them: what one screen draws together is held without what other screens draw. A sprite marked
  * `alone`, a large picture that is drawn by itself, has a page of its own, so that it is held only while it is shown.
- * Each set is packed on as few pages as it can, at the width that leaves the least room unused.
+ * Each set is parted by the detail its sprites need, and each part is packed on as few pages as it can, at the width
+ * that leaves the least room unused.
  */
 function pack(sprites) {
   const groups = new Map();
@@ -56,7 +100,7 @@ function pack(sprites) {
     groups.get(group).push(sprite);
   }
   const pages = [];
-  for (const members of groups.values()) {
+  for (const members of [...groups.values()].flatMap(densityClasses)) {
     const narrowest = Math.max(...members.map((sprite) => sprite.pixels.width)) + GUTTER;
     let best = shelves(members, PAGE_SIZE);
     for (let width = Math.ceil(narrowest / 64) * 64; width < PAGE_SIZE; width += 64) {
@@ -95,10 +139,10 @@ const indexEntry = (sprite) => ({
 
 async function bakeAtlas(source, folder, sheets) {
   const name = path.basename(source, '.mjs');
-  const { sprites: drawings, prefix = '', density = 1 } = await defaultExportOf(source);
+  const { sprites: drawings, prefix = '', density = 1, reach } = await defaultExportOf(source);
   const sprites = [];
   for (const [key, drawing] of Object.entries(drawings)) {
-    const sprite = { density, ...drawing, name: prefix + key };
+    const sprite = { density, ...(reach && { reach }), ...drawing, name: prefix + key };
     sprites.push({ ...sprite, pixels: pixelSize(sprite), document: await blaming(key, () => documentOf(sprite)) });
   }
   const pages = pack(sprites);

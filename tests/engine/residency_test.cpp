@@ -134,5 +134,40 @@ TEST_F(Residency, WhatScreensDrawApartLiesOnPagesApart) {
     EXPECT_LE(page.height, picture.pixels.Size().y + 16);
 }
 
+TEST_F(Residency, SpritesTwiceAsFineAsTheirNeighboursLieOnPagesOfTheirOwn) {
+    // Apart, the finer page is held at half its size where the screen is half the canvas, and the coarser one whole.
+    const std::vector<std::pair<std::string, std::string>> apart{
+        {"medallion_chef", "curtain"},  // the loading overlay's medallion, and its coarse curtains
+        {"mini_cow", "mini_meadow"},    // a card's picture, and the meadow behind the cards
+    };
+    // Together, where the screen shows the finer one larger than its size: the restaurant's camera comes near the
+    // furniture, an item's cover is lifted with it, and a time skip blows its clock up.
+    const std::vector<std::pair<std::string, std::string>> together{
+        {"1_113_0", "1_102_0_b"},  // a table, and the shade on the wall
+        {"status_bubble", "board_wood"},
+        {"clock_face", "board_wood"},
+    };
+    for (const auto& [fine, coarse] : apart) {
+        EXPECT_NE(GetSprite(fine)->texture, GetSprite(coarse)->texture) << fine << " and " << coarse;
+    }
+    for (const auto& [fine, coarse] : together) {
+        EXPECT_EQ(GetSprite(fine)->texture, GetSprite(coarse)->texture) << fine << " and " << coarse;
+    }
+
+    const Sprite& medallion = *GetSprite("medallion_chef");
+    const Sprite& curtain = *GetSprite("curtain");
+    for (const Sprite* sprite : {&medallion, &curtain})
+        ui::AddImage(Scene(), sprite->name).Sized(sprite->size.x, sprite->size.y);
+    GetWindow().Screenshot();
+    DrawnFrames(2);
+    const auto bytesWhole = [](const Sprite& sprite) {
+        Bitmap scratch;
+        const Bitmap& page = sprite.texture->Pixels(scratch);
+        return size_t{4} * static_cast<size_t>(page.width) * static_cast<size_t>(page.height);
+    };
+    EXPECT_EQ(BytesOf(medallion.texture), bytesWhole(medallion) / 4);
+    EXPECT_EQ(BytesOf(curtain.texture), bytesWhole(curtain));
+}
+
 }  // namespace
 }  // namespace plume
