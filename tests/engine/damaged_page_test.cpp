@@ -244,5 +244,26 @@ TEST_F(DamagedPage, DrawsAsNothingOnceReportedWhileTheRestOfTheScreenStays) {
     }
 }
 
+TEST_F(DamagedPage, AnAtlasIndexCutShortIsReportedAndTheBoardPlaysOnWithoutItsSprites) {
+    const std::string atlas = copy_.Page().substr(0, copy_.Page().rfind('_'));
+    const fs::path index = fs::path(copy_.Path()) / "assets/atlases" / (atlas + ".json");
+    const std::string whole = files::Read(index.string()).value();
+    fs::remove(index);
+    ASSERT_TRUE(files::Write(index.string(), whole.substr(0, whole.size() / 2)));
+
+    PlayTheBoard();
+    DrawnFrames(1);
+    EXPECT_EQ(scenes::ActiveName(), "Merge");
+    EXPECT_EQ(FindSprite(kSpriteOnPage), nullptr);
+    EXPECT_NE(FindSprite("button_green"), nullptr) << "the other atlases are read as ever";
+    const std::vector<std::string> defects = TakeDefects();
+    EXPECT_TRUE(std::ranges::any_of(defects, [&](const std::string& defect) {
+        return defect.starts_with("the atlas \"" + atlas + "\" cannot be read");
+    })) << testing::PrintToString(defects);
+    Drag({"4_1", "4_2"});
+    DrawnFrames(1);
+    EXPECT_EQ(IdAt("4_2"), "7_1_3");
+}
+
 }  // namespace
 }  // namespace plume
