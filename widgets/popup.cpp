@@ -13,8 +13,18 @@ namespace {
 constexpr float kAppearSeconds = 0.35f;
 constexpr float kDisappearSeconds = 0.22f;
 constexpr float kSmallest = 0.6f;
-/// Half a second at most, after which it springs up with whatever pages have come.
+/// Half a second at most, after which it comes with whatever pages have come.
 constexpr int kMostFramesForPages = 30;
+
+Routine HoldUntilDrawable(Animator& animator, std::string state, Action then) {
+    int frame = 0;
+    do {
+        co_await NextFrame();
+    } while (!preload::Warm(animator.node()) && ++frame < kMostFramesForPages);
+    animator.speed = 1;
+    animator.Play(state);
+    if (then) then();
+}
 constexpr Insets kBodyMargins{52, 104, 52, 60};
 constexpr TextStyle kTitle = {
     .size = 60, .color = kWhite, .outline = Color::Hex(0x8E2A26), .weight = FontWeight::Black};
@@ -68,8 +78,7 @@ void Popup::Show() {
 bool Popup::Disappear() {
     if (std::exchange(isClosing_, true)) return false;
     node().interactable = false;
-    springing_.Stop();
-    animator->speed = 1;
+    StopAppearing(springing_, *animator);
     animator->Play("Disappear");
     return true;
 }
@@ -90,31 +99,27 @@ void Popup::Appear() {
         node().sortingOrder = std::max(*node().sortingOrder, taken);
     }
     node().BringToFront();
-    // Pages that nothing has drawn for a while are let go: it holds its first pose, which is unseen, until they are
-    // decoded again, rather than hold up a frame with the work or come in with pictures missing. What it shows is
-    // known once its opener has set it up, by the next frame.
-    springing_.Stop();
-    animator->Play("Appear");
-    if (preload::CanWait()) {
-        animator->speed = 0;
-        springing_ = StartRoutine(SpringUpWhenDrawable());
-    } else {
-        SpringUp();
+    StopAppearing(springing_, *animator);
+    springing_ = AppearWhenDrawable(*this, *animator, "Appear", [this] {
+        if (!sound_.empty()) PlaySound(sound_);
+    });
+}
+
+RoutineHandle AppearWhenDrawable(Component& owner, Animator& animator, std::string_view state, Action then) {
+    animator.Play(state);
+    if (!preload::CanWait()) {
+        animator.speed = 1;
+        if (then) then();
+        return {};
     }
+    animator.speed = 0;
+    return owner.StartRoutine(HoldUntilDrawable(animator, std::string(state), std::move(then)));
 }
 
-Routine Popup::SpringUpWhenDrawable() {
-    int frame = 0;
-    do {
-        co_await NextFrame();
-    } while (!preload::Warm(node()) && ++frame < kMostFramesForPages);
-    SpringUp();
-}
-
-void Popup::SpringUp() {
-    animator->speed = 1;
-    animator->Play("Appear");
-    if (!sound_.empty()) PlaySound(sound_);
+void StopAppearing(RoutineHandle& appearing, Animator& animator) {
+    if (!appearing.IsRunning()) return;
+    appearing.Stop();
+    animator.speed = 1;
 }
 
 Popup& AddPopup(Node& parent, std::string name, const PopupLook& look) {

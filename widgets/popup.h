@@ -50,8 +50,6 @@ private:
     void OnEnable() override;
     void Appear();
     /// Springs up once the pages of its pictures are on the card, for a few frames at most.
-    Routine SpringUpWhenDrawable();
-    void SpringUp();
 
     std::string sound_;
     int leastOrder_ = order::kPopup;
@@ -59,6 +57,14 @@ private:
     RoutineHandle springing_;
     bool isClosing_ = false;
 };
+
+/// Plays `state`, whose first pose is unseen, once the pages that the animator's node draws from are on the card: until
+/// then it holds that pose, for a few frames at most, rather than hold up a frame to decode them or come in with
+/// pictures missing. Pages that nothing has drawn for a while are let go, and come back in the background. What it
+/// shows is known once its opener has set it up, by the next frame. `then` follows the state's start.
+RoutineHandle AppearWhenDrawable(Component& owner, Animator& animator, std::string_view state, Action then = {});
+/// Ends that wait, for a state that takes its place.
+void StopAppearing(RoutineHandle& appearing, Animator& animator);
 
 /// A pop-up all over `parent`, named after its controller.
 Popup& AddPopup(Node& parent, std::string name, const PopupLook& look);

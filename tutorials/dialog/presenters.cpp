@@ -12,6 +12,7 @@
 #include "tutorials/overlay/target_frame.h"
 #include "tutorials/steps/dialog_steps.h"
 #include "tutorials/tutorial.h"
+#include "widgets/popup.h"
 
 namespace plume {
 namespace {
@@ -71,13 +72,15 @@ void DialogPresenter::Handle(const Message& message) {
     const bool wasShowing = dialogPanel->IsActive() && animator->CurrentState() != "Disappear";
     if (!wasShowing) {
         dialogPanel->SetActive(true);
-        animator->Play("Appear");
+        ui::StopAppearing(appearing_, *animator);
+        appearing_ = ui::AppearWhenDrawable(*this, *animator, "Appear");
     }
     dialog->SetText(message.Get<std::string>(kLine));
     ShowLine(message, wasShowing);
 }
 
 Routine DialogPresenter::HideDialog() {
+    ui::StopAppearing(appearing_, *animator);
     if (animator->CurrentState() != "Disappear") animator->Play("Disappear");
     co_await NextFrame();
     co_await RealSeconds(animator->CurrentLength());

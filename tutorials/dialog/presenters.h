@@ -56,6 +56,7 @@ private:
     Routine HideDialog();
 
     RoutineHandle hiding_;
+    RoutineHandle appearing_;
 };
 
 /// A line beside the portrait of whoever says it.
