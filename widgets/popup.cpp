@@ -19,10 +19,11 @@ constexpr int kMostFramesForPages = 30;
 /// Looks at the end of the frame, before it is drawn and once its opener has set it up.
 Routine HoldUntilDrawable(Ref<Animator> animator, std::string state, Action then) {
     co_await EndOfFrame();
-    if (!preload::Warm(animator->node())) {
+    if (preload::CanWait() && !preload::Warm(animator->node())) {
         animator->Play(state);
         animator->speed = 0;
-        for (int frame = 1; frame < kMostFramesForPages && !preload::Warm(animator->node()); ++frame) {
+        for (int frame = 1; frame < kMostFramesForPages && preload::CanWait() && !preload::Warm(animator->node());
+             ++frame) {
             co_await NextFrame();
         }
         animator->speed = 1;

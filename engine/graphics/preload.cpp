@@ -1,5 +1,6 @@
 #include "engine/graphics/preload.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/screen.h"
 #include "engine/core/shared.h"
 #include "engine/data/lists.h"
@@ -17,6 +18,8 @@ struct Requests {
 
 struct Card {
     std::function<bool(const Texture&)> isOnCard;
+    /// The frame that was drawn last.
+    int64_t drawnFrame = -2;
 };
 
 template <class T>
@@ -48,7 +51,8 @@ bool Warm(const Node& node) {
 }
 
 bool CanWait() {
-    return static_cast<bool>(Shared<Card>().isOnCard);
+    const Card& card = Shared<Card>();
+    return card.isOnCard && Time().Frame() - card.drawnFrame <= 1;
 }
 
 void SetCard(std::function<bool(const Texture&)> isOnCard) {
@@ -56,6 +60,7 @@ void SetCard(std::function<bool(const Texture&)> isOnCard) {
 }
 
 std::vector<const Texture*> Fulfil() {
+    Shared<Card>().drawnFrame = Time().Frame();
     Requests requests = std::exchange(Shared<Requests>(), {});
     for (const auto& [text, style] : requests.texts) {
         const float pixels = style.size * screen::PixelsPerCanvasPixel();
