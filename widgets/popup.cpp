@@ -127,6 +127,16 @@ void StopAppearing(RoutineHandle& appearing, Animator& animator) {
     animator.speed = 1;
 }
 
+void AppearsWhenDrawable::OnEnable() {
+    Animator& animator = *node().Get<Animator>();
+    StopAppearing(appearing_, animator);
+    appearing_ = AppearWhenDrawable(*this, animator, state);
+}
+
+void AppearsWhenDrawable::OnDisable() {
+    if (Animator* animator = node().Get<Animator>()) StopAppearing(appearing_, *animator);
+}
+
 Popup& AddPopup(Node& parent, std::string name, const PopupLook& look) {
     Node& root = parent.AddChild(std::move(name)).Stretch();
     root.ignoresLayout = true;

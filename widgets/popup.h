@@ -66,6 +66,19 @@ RoutineHandle AppearWhenDrawable(Component& owner, Animator& animator, std::stri
 /// Ends that wait, for a state that takes its place.
 void StopAppearing(RoutineHandle& appearing, Animator& animator);
 
+/// Plays the state of its node's animator each time the node is switched on, as `AppearWhenDrawable` does: for what
+/// comes into view with a state whose first pose is unseen, in place of the animator's default state.
+class AppearsWhenDrawable : public Component {
+public:
+    std::string state = "Appear";
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    RoutineHandle appearing_;
+};
+
 /// A pop-up all over `parent`, named after its controller.
 Popup& AddPopup(Node& parent, std::string name, const PopupLook& look);
 

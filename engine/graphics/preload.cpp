@@ -1,5 +1,6 @@
 #include "engine/graphics/preload.h"
 
+#include "engine/animation/skeleton.h"
 #include "engine/core/clock.h"
 #include "engine/core/screen.h"
 #include "engine/core/shared.h"
@@ -41,11 +42,14 @@ bool Warm(const Node& node) {
     const auto& isOnCard = Shared<Card>().isOnCard;
     if (!isOnCard) return true;
     bool isWarm = true;
-    for (const Image* image : node.GetAllInChildren<Image>()) {
-        const Sprite* sprite = image->GetSprite();
-        if (sprite == nullptr || isOnCard(*sprite->texture)) continue;
+    const auto ask = [&](const Sprite* sprite) {
+        if (sprite == nullptr || isOnCard(*sprite->texture)) return;
         AddOnce(Shared<Requests>().pages, sprite->texture);
         isWarm = false;
+    };
+    for (const Image* image : node.GetAllInChildren<Image>()) ask(image->GetSprite());
+    for (const Skeleton* figure : node.GetAllInChildren<Skeleton>()) {
+        for (const Sprite* sprite : figure->Sprites()) ask(sprite);
     }
     return isWarm;
 }
