@@ -16,13 +16,19 @@ constexpr float kSmallest = 0.6f;
 /// Half a second at most, after which it comes with whatever pages have come.
 constexpr int kMostFramesForPages = 30;
 
-Routine HoldUntilDrawable(Animator& animator, std::string state, Action then) {
-    int frame = 0;
-    do {
-        co_await NextFrame();
-    } while (!preload::Warm(animator.node()) && ++frame < kMostFramesForPages);
-    animator.speed = 1;
-    animator.Play(state);
+/// Looks at the end of the frame, before it is drawn and once its opener has set it up.
+Routine HoldUntilDrawable(Ref<Animator> animator, std::string state, Action then) {
+    co_await EndOfFrame();
+    if (preload::CanWait() && !preload::Warm(animator->node())) {
+        animator->Play(state);
+        animator->speed = 0;
+        for (int frame = 1; frame < kMostFramesForPages && preload::CanWait() && !preload::Warm(animator->node());
+             ++frame) {
+            co_await NextFrame();
+        }
+        animator->speed = 1;
+        animator->Play(state);
+    }
     if (then) then();
 }
 constexpr Insets kBodyMargins{52, 104, 52, 60};
@@ -106,20 +112,29 @@ void Popup::Appear() {
 }
 
 RoutineHandle AppearWhenDrawable(Component& owner, Animator& animator, std::string_view state, Action then) {
+    animator.speed = 1;
     animator.Play(state);
     if (!preload::CanWait()) {
-        animator.speed = 1;
         if (then) then();
         return {};
     }
-    animator.speed = 0;
-    return owner.StartRoutine(HoldUntilDrawable(animator, std::string(state), std::move(then)));
+    return owner.StartRoutine(HoldUntilDrawable(Ref<Animator>(animator), std::string(state), std::move(then)));
 }
 
 void StopAppearing(RoutineHandle& appearing, Animator& animator) {
     if (!appearing.IsRunning()) return;
     appearing.Stop();
     animator.speed = 1;
+}
+
+void AppearsWhenDrawable::OnEnable() {
+    Animator& animator = *node().Get<Animator>();
+    StopAppearing(appearing_, animator);
+    appearing_ = AppearWhenDrawable(*this, animator, state);
+}
+
+void AppearsWhenDrawable::OnDisable() {
+    if (Animator* animator = node().Get<Animator>()) StopAppearing(appearing_, *animator);
 }
 
 Popup& AddPopup(Node& parent, std::string name, const PopupLook& look) {

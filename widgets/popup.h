@@ -58,13 +58,26 @@ private:
     bool isClosing_ = false;
 };
 
-/// Plays `state`, whose first pose is unseen, once the pages that the animator's node draws from are on the card: until
-/// then it holds that pose, for a few frames at most, rather than hold up a frame to decode them or come in with
-/// pictures missing. Pages that nothing has drawn for a while are let go, and come back in the background. What it
-/// shows is known once its opener has set it up, by the next frame. `then` follows the state's start.
+/// Plays `state`, whose first pose is unseen. If the pages that the animator's node draws from are not all on the card
+/// by the end of the frame, once its opener has set it up, it starts again and holds that pose until they are, for a
+/// few frames at most, rather than hold up a frame to decode them or come in with pictures missing: pages that nothing
+/// has drawn for a while are let go, and come back in the background. `then` follows once it is on its way.
 RoutineHandle AppearWhenDrawable(Component& owner, Animator& animator, std::string_view state, Action then = {});
 /// Ends that wait, for a state that takes its place.
 void StopAppearing(RoutineHandle& appearing, Animator& animator);
+
+/// Plays the state of its node's animator each time the node is switched on, as `AppearWhenDrawable` does: for what
+/// comes into view with a state whose first pose is unseen, in place of the animator's default state.
+class AppearsWhenDrawable : public Component {
+public:
+    std::string state = "Appear";
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    RoutineHandle appearing_;
+};
 
 /// A pop-up all over `parent`, named after its controller.
 Popup& AddPopup(Node& parent, std::string name, const PopupLook& look);

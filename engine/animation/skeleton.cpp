@@ -120,6 +120,15 @@ void Skeleton::UpdatePose() {
     rig_->PlaceBones(pose_, bones_);
 }
 
+std::vector<const Sprite*> Skeleton::Sprites() const {
+    std::vector<const Sprite*> sprites;
+    if (rig_ == nullptr) return sprites;
+    for (size_t slot = 0; slot < rig_->slots.size(); ++slot) {
+        if (const Sprite* sprite = SpriteIn(slot)) sprites.push_back(sprite);
+    }
+    return sprites;
+}
+
 Rect Skeleton::Bounds() {
     if (rig_ == nullptr) return {};
     UpdatePose();

@@ -45,6 +45,8 @@ public:
 
     /// Around the figure as it stands now, in the node's coordinates.
     Rect Bounds();
+    /// What it draws from, in its present skin.
+    std::vector<const Sprite*> Sprites() const;
     void Draw(Painter& painter) override;
 
 private:

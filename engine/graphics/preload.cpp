@@ -1,5 +1,7 @@
 #include "engine/graphics/preload.h"
 
+#include "engine/animation/skeleton.h"
+#include "engine/core/clock.h"
 #include "engine/core/screen.h"
 #include "engine/core/shared.h"
 #include "engine/data/lists.h"
@@ -17,6 +19,8 @@ struct Requests {
 
 struct Card {
     std::function<bool(const Texture&)> isOnCard;
+    /// The frame that was drawn last.
+    int64_t drawnFrame = -2;
 };
 
 template <class T>
@@ -38,17 +42,21 @@ bool Warm(const Node& node) {
     const auto& isOnCard = Shared<Card>().isOnCard;
     if (!isOnCard) return true;
     bool isWarm = true;
-    for (const Image* image : node.GetAllInChildren<Image>()) {
-        const Sprite* sprite = image->GetSprite();
-        if (sprite == nullptr || isOnCard(*sprite->texture)) continue;
+    const auto ask = [&](const Sprite* sprite) {
+        if (sprite == nullptr || isOnCard(*sprite->texture)) return;
         AddOnce(Shared<Requests>().pages, sprite->texture);
         isWarm = false;
+    };
+    for (const Image* image : node.GetAllInChildren<Image>()) ask(image->GetSprite());
+    for (const Skeleton* figure : node.GetAllInChildren<Skeleton>()) {
+        for (const Sprite* sprite : figure->Sprites()) ask(sprite);
     }
     return isWarm;
 }
 
 bool CanWait() {
-    return static_cast<bool>(Shared<Card>().isOnCard);
+    const Card& card = Shared<Card>();
+    return card.isOnCard && Time().Frame() - card.drawnFrame <= 1;
 }
 
 void SetCard(std::function<bool(const Texture&)> isOnCard) {
@@ -56,6 +64,7 @@ void SetCard(std::function<bool(const Texture&)> isOnCard) {
 }
 
 std::vector<const Texture*> Fulfil() {
+    Shared<Card>().drawnFrame = Time().Frame();
     Requests requests = std::exchange(Shared<Requests>(), {});
     for (const auto& [text, style] : requests.texts) {
         const float pixels = style.size * screen::PixelsPerCanvasPixel();

@@ -20,7 +20,8 @@ void Letters(std::string_view text, const TextStyle& style);
 /// that what opens can wait for them without holding up a frame. Always true without a window.
 bool Warm(const Node& node);
 
-/// Whether there are pages to wait for: false without a window.
+/// Whether what opens can wait for its pages: only while frames are drawn one after another, as a window does, and not
+/// while the game moves on without them.
 bool CanWait();
 
 /// For the renderer: renders the letters that were asked for, and hands over the pages.

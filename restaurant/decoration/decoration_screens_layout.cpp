@@ -3,6 +3,7 @@
 #include "restaurant/decoration/menu_decoration_state.h"
 #include "restaurant/decoration/skin_element.h"
 #include "widgets/kit.h"
+#include "widgets/popup.h"
 
 namespace plume {
 namespace {
@@ -18,10 +19,10 @@ Node& AddRisingRegion(ScreenState& screen) {
     screen.bottomRegions.emplace_back(region);
     Node& content = region.AddChild("Rising");
     auto& animator = content.Add<Animator>();
-    animator.defaultState = "Appear";
     animator.AddState("Appear", {.length = 0.35f, .pose = [&content](float t) {
                                      content.position.y = -kSlideDistance * (1 - Eased(Ease::OutStrong, t));
                                  }});
+    content.Add<ui::AppearsWhenDrawable>();
     return content;
 }
 

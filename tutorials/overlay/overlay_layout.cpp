@@ -13,6 +13,7 @@
 #include "tutorials/steps/flow_steps.h"
 #include "tutorials/tutorial.h"
 #include "widgets/kit.h"
+#include "widgets/popup.h"
 
 namespace plume {
 namespace {
@@ -88,9 +89,9 @@ VertexRevealAnimation& AddStoryPage(Node& step, std::string_view picture, const 
     Node& page = step.AddChild("Page");
     auto& turning = page.Add<Animator>();
     turning.onRealTime = true;
-    turning.defaultState = "Appear";
     turning.AddState("Appear", {.length = 0.4f,
                                 .pose = [&page](float t) { page.At(0, -40 * (1 - Eased(Ease::Out, t))).alpha = t; }});
+    page.Add<ui::AppearsWhenDrawable>();
     ui::AddShine(page, 1700, kWhite).At(0, 260);
     Node& mount = ui::AddImage(page, "panel").Sized(1000, 800).At(0, 260);
     ui::AddImage(mount, picture).At(0, 4);
