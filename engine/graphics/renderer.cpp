@@ -223,11 +223,14 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
     const bool isCurrent = upload.source.Is(texture) && upload.revision == texture.Revision();
     if (isCurrent && upload.levelsLeftOut == levelsLeftOut) return upload;
 
-    Bitmap scratch = TakeDecoded(texture);
-    const Bitmap* pixels = scratch.width > 0 ? &scratch : &texture.Pixels(scratch);
-    const Vec2 size{static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
+    Decoded decoded = TakeDecoded(texture);
+    const bool isDecoded = decoded.pixels.width > 0 && decoded.levelsLeftOut <= levelsLeftOut;
+    Bitmap scratch = isDecoded ? std::move(decoded.pixels) : Bitmap();
+    const Bitmap* pixels = isDecoded ? &scratch : &texture.Pixels(scratch);
+    const Vec2 size =
+        isDecoded ? decoded.size : Vec2{static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
     Bitmap reduced;
-    for (int level = 0; level < levelsLeftOut; ++level) {
+    for (int level = isDecoded ? decoded.levelsLeftOut : 0; level < levelsLeftOut; ++level) {
         reduced = pixels->Halved();
         pixels = &reduced;
         scratch = {};
@@ -286,12 +289,18 @@ bool Renderer::Warm(const Texture& texture) {
     }
     // One at a time, so that what is decoded for a moment never adds up to more than a page.
     if (!decoding_.empty()) return false;
-    Decoding& decoding = decoding_[&texture] = {.source = texture, .pixels = std::make_shared<Bitmap>()};
+    Decoding& decoding = decoding_[&texture] = {.source = texture, .made = std::make_shared<Decoded>()};
     RunInBackground(
-        jobs_, [pixels = decoding.pixels, work = std::move(work)] { *pixels = work(); },
-        [this, key = &texture, pixels = decoding.pixels] {
+        jobs_,
+        [made = decoding.made, work = std::move(work), levels = LevelsLeftOut(texture)] {
+            made->pixels = work();
+            made->size = {static_cast<float>(made->pixels.width), static_cast<float>(made->pixels.height)};
+            if (made->pixels.width == 0) return;
+            for (; made->levelsLeftOut < levels; ++made->levelsLeftOut) made->pixels = made->pixels.Halved();
+        },
+        [this, key = &texture, made = decoding.made] {
             const auto job = decoding_.find(key);
-            if (job == decoding_.end() || job->second.pixels != pixels) return;
+            if (job == decoding_.end() || job->second.made != made) return;
             // Drawn in the meantime, and made then.
             if (!job->second.source.IsAlive() || IsOnCard(*key)) {
                 decoding_.erase(job);
@@ -303,12 +312,12 @@ bool Renderer::Warm(const Texture& texture) {
     return false;
 }
 
-Bitmap Renderer::TakeDecoded(const Texture& texture) {
+Renderer::Decoded Renderer::TakeDecoded(const Texture& texture) {
     const auto found = decoding_.find(&texture);
     if (found == decoding_.end() || !found->second.isDone) return {};
-    Bitmap pixels = found->second.source.Is(texture) ? std::move(*found->second.pixels) : Bitmap();
+    Decoded made = found->second.source.Is(texture) ? std::move(*found->second.made) : Decoded();
     decoding_.erase(found);
-    return pixels;
+    return made;
 }
 
 void Renderer::AskForMipmaps(const Texture& texture, const Upload& upload, const Batches::Batch& batch) {

@@ -67,10 +67,18 @@ private:
         bool isOnlyRead = false;
     };
 
+    /// Pixels made in the background, already reduced as the page is to be held.
+    struct Decoded {
+        Bitmap pixels;
+        /// Before it was reduced.
+        Vec2 size;
+        int levelsLeftOut = 0;
+    };
+
     Upload& Uploaded(const Texture& texture);
     bool IsOnCard(const Texture& texture) const;
-    /// The pixels that the background has made for the texture, if it has; an empty bitmap otherwise.
-    Bitmap TakeDecoded(const Texture& texture);
+    /// What the background has made for the texture, if it has; empty pixels otherwise.
+    Decoded TakeDecoded(const Texture& texture);
     /// Gives a texture its reduced copies from the next frame on, once it is drawn below half of the size it is held
     /// at.
     void AskForMipmaps(const Texture& texture, const Upload& upload, const Batches::Batch& batch);
@@ -96,7 +104,7 @@ private:
     Lifetime activeScene_;
     struct Decoding {
         Lifetime source;
-        std::shared_ptr<Bitmap> pixels;
+        std::shared_ptr<Decoded> made;
         bool isDone = false;
         int64_t doneFrame = 0;
     };
