@@ -31,6 +31,8 @@ constexpr int64_t kFramesDecodedPagesWait = 10;
 constexpr float kMipmapShrink = 2;
 constexpr int kOwnMapping = 256 << 10;
 constexpr int kGreyPageWidth = 2048;
+/// A screen's grey copies take about 150 rows of the page, and the restaurant's with its offers about 450.
+constexpr int kGreyPageFirstHeight = 256;
 constexpr int kGreyPageHeight = 1024;
 constexpr int kMostLevelsLeftOut = 3;
 
@@ -250,7 +252,8 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
     // A new texture is drawn at first without them, and gets them only if it is drawn small. A driver without a
     // graphics card compiles its means of making mipmaps when first asked, and that would hold up the game's first
     // frame by a sixth of a second.
-    if (isNew) upload.hasMipmaps = false;
+    // A page of grey copies that grows keeps them, for the panel whose copies made it grow may draw them small at once.
+    if (isNew && (&texture != greyPage_.get() || !upload.source.Is(texture))) upload.hasMipmaps = false;
     if (upload.hasMipmaps) MakeMipmaps(upload.texture.get());
     // Grey copies are made of icons, which panels draw small, and a driver without a graphics card takes a tenth of a
     // second to give a page its first reduced copies: the page has them from the frame after it is made, which is
@@ -358,7 +361,9 @@ const Sprite& Renderer::GreyCopyOf(const Sprite& sprite) {
     // Only baked sprites are sure to stay where they are, and the same.
     if (sprite.texture->Revision() != 0) return sprite;  // NOLINT(bugprone-return-const-ref-from-parameter)
     if (const auto made = greyCopies_.find(&sprite); made != greyCopies_.end()) return made->second;
-    if (!greyPage_) greyPage_ = std::make_unique<PatchPage>(kGreyPageWidth, kGreyPageHeight, true);
+    if (!greyPage_) {
+        greyPage_ = std::make_unique<PatchPage>(kGreyPageWidth, kGreyPageFirstHeight, kGreyPageHeight, true);
+    }
     Bitmap pixels = ReadSprite(sprite);
     Desaturate(pixels);
     Sprite& copy = greyCopies_[&sprite] = sprite;

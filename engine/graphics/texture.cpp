@@ -201,9 +201,16 @@ std::optional<Rect> PatchPage::Add(const Bitmap& patch) {
     }
     const int left = shelfUsed_ + kPatchGutter;
     const int top = shelfTop_ + kPatchGutter;
-    if (top + patch.height >= bitmap_.height || left + patch.width >= bitmap_.width) {
+    if (top + patch.height >= largestHeight_ || left + patch.width >= bitmap_.width) {
         isFull_ = true;
         return std::nullopt;
+    }
+    int height = bitmap_.height;
+    while (top + patch.height >= height) height = std::min(height * 2, largestHeight_);
+    if (height != bitmap_.height) {
+        // Rows lie one after another, so the ones there keep their place and the new ones come clear.
+        bitmap_.bytes.resize(static_cast<size_t>(bitmap_.width) * height * 4);
+        bitmap_.height = height;
     }
     for (int y = 0; y < patch.height; ++y) {
         std::memcpy(bitmap_.At(left, top + y), patch.At(0, y), static_cast<size_t>(patch.width) * 4);
@@ -216,7 +223,7 @@ std::optional<Rect> PatchPage::Add(const Bitmap& patch) {
 }
 
 void PatchPage::Clear() {
-    std::ranges::fill(bitmap_.bytes, 0);
+    bitmap_ = Bitmap(bitmap_.width, firstHeight_);
     shelfTop_ = shelfHeight_ = shelfUsed_ = 0;
     isFull_ = false;
     ++revision_;

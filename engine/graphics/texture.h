@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -89,14 +90,21 @@ private:
     int revision_ = 0;
 };
 
-/// A texture that is filled while the game runs, shelf by shelf: glyphs, grey copies.
+/// A texture that is filled while the game runs, shelf by shelf: glyphs, grey copies. Most screens put far less on it
+/// than it can hold, so it starts `firstHeight` rows high and doubles its height as its shelves fill, up to
+/// `largestHeight`. What it has handed out stays where it is as it grows.
 class PatchPage final : public Texture {
 public:
-    PatchPage(int width, int height, bool wantsMipmaps) : bitmap_(width, height), wantsMipmaps_(wantsMipmaps) {}
+    PatchPage(int width, int firstHeight, int largestHeight, bool wantsMipmaps)
+        : bitmap_(width, std::max(firstHeight, 1)),
+          firstHeight_(bitmap_.height),
+          largestHeight_(largestHeight),
+          wantsMipmaps_(wantsMipmaps) {}
 
-    /// Copies a premultiplied patch in and says where it lies; nothing when the page is full.
+    /// Copies a premultiplied patch in and says where it lies; nothing when the page is full at its largest.
     std::optional<Rect> Add(const Bitmap& patch);
     bool IsFull() const { return isFull_; }
+    /// Empties it, back to its first height.
     void Clear();
 
     const Bitmap& Pixels(Bitmap& /*scratch*/) const override { return bitmap_; }
@@ -105,6 +113,8 @@ public:
 
 private:
     Bitmap bitmap_;
+    int firstHeight_;
+    int largestHeight_;
     bool wantsMipmaps_;
     int revision_ = 0;
     int shelfTop_ = 0;

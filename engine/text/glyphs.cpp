@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kMeasuringSize = 512;
 constexpr int kPageWidth = 2048;
+/// A screen's text takes from about 120 to 350 rows of the page at 540 × 960, and up to about 800 at 1080 × 2340.
+constexpr int kPageFirstHeight = 256;
 constexpr int kPageHeight = 1024;
 /// Glyphs are rendered in a few sizes only, each a little larger than it is drawn, which keeps them crisp.
 constexpr std::array kRenderSizes{14, 20, 28, 40, 56, 80, 112, 160};
@@ -87,7 +89,7 @@ struct Page {
         solid = {.name = "solid", .texture = &texture, .pixels = texture.Add(white).value_or(Rect{}).Grown(-1)};
     }
 
-    PatchPage texture{kPageWidth, kPageHeight, false};
+    PatchPage texture{kPageWidth, kPageFirstHeight, kPageHeight, false};
     Sprite solid;
     std::unordered_map<uint64_t, std::optional<Glyph>> rendered;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/graphics/atlas.h"
 #include "engine/platform/window.h"
+#include "engine/text/glyphs.h"
 #include "tests/support/app_test.h"
 #include "widgets/kit.h"
 
@@ -94,6 +95,45 @@ TEST_F(Drawing, TextWrapsAndShrinksToStayInItsBox) {
     Label& longWord = *ui::AddLabel(Scene(), "Geschenkgutschein", ui::kBody, {250, 200});
     EXPECT_THAT(LinesOf(longWord), ElementsAre("Geschenkgutschein"));
     EXPECT_LE(longWord.Layout().Extent().x, 250.5f);
+}
+
+TEST_F(Drawing, TextAndGreyCopiesLookTheSameAfterTheirPagesHaveGrown) {
+    ui::AddLabel(Scene(), "Fresh melons", ui::kBody, {500, 100}).At(0, 300);
+    ui::AddImage(Scene(), "button_green").At(0, -300).node().grey = true;
+    GetWindow().Screenshot();
+    const Bitmap before = GetWindow().Screenshot();
+    const Texture* letters = glyphs::Solid().texture;
+    const Texture* greys = nullptr;
+    for (const Renderer::TextureUse& use : GetWindow().GetRenderer().DrawnTextures()) {
+        if (use.texture != letters && use.texture->Revision() != 0) greys = use.texture;
+    }
+    ASSERT_NE(greys, nullptr);
+    const auto height = [](const Texture* page) {
+        Bitmap scratch;
+        return page->Pixels(scratch).height;
+    };
+    const int letterRows = height(letters);
+    const int greyRows = height(greys);
+
+    for (char32_t character = U'A'; character <= U'z'; ++character) {
+        glyphs::Rendered(FontWeight::Black, character, 150, 0.05f);
+    }
+    Node& icons = Scene().AddChild("Icons");
+    for (int chain = 1; chain <= 9 && icons.ChildCount() < 40; ++chain) {
+        for (int level = 1; level <= 10; ++level) {
+            const std::string name = "icon_" + std::to_string(chain) + "_1_" + std::to_string(level);
+            if (FindSprite(name) != nullptr) ui::AddImage(icons, name).Sized(50, 50).node().grey = true;
+        }
+    }
+    ASSERT_GE(icons.ChildCount(), 40);
+    GetWindow().Screenshot();
+    icons.SetActive(false);
+    GetWindow().Screenshot();
+
+    const Bitmap after = GetWindow().Screenshot();
+    EXPECT_GT(height(letters), letterRows);
+    EXPECT_GT(height(greys), greyRows);
+    EXPECT_TRUE(after.bytes == before.bytes) << "what lay on them before is drawn where it was";
 }
 
 TEST_F(Drawing, AMissingSpriteOrTextIsReportedOnce) {

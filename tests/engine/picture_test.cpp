@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -142,6 +143,49 @@ TEST(PicturesShaken, LyingHeadersCostNothingAndEndNothing) {
         }
     }
     if (HasFailure()) std::printf("Repeat it with PLUME_SEED=%s\n", seed != nullptr ? seed : "1");
+}
+
+TEST(PatchPages, GrowAsTheyFillKeepingWhatTheyHandedOutAndShrinkWhenCleared) {
+    // Four patches to a shelf of 13 rows: the page takes two shelves at 32 rows, four at 64, and no fifth.
+    PatchPage page(64, 16, 64, false);
+    const auto height = [&page] {
+        Bitmap scratch;
+        return page.Pixels(scratch).height;
+    };
+    std::vector<Rect> places;
+    std::vector<int> heights;
+    for (uint8_t shade = 1; shade < 30; ++shade) {
+        Bitmap patch(10, 10);
+        std::ranges::fill(patch.bytes, shade);
+        const std::optional<Rect> place = page.Add(patch);
+        if (!place) break;
+        EXPECT_FALSE(page.IsFull());
+        places.push_back(*place);
+        heights.push_back(height());
+        Bitmap scratch;
+        const Bitmap& pixels = page.Pixels(scratch);
+        for (size_t earlier = 0; earlier < places.size(); ++earlier) {
+            const Rect& at = places[earlier];
+            for (const Vec2 corner : {at.min, at.max - Vec2{1, 1}}) {
+                ASSERT_EQ(pixels.At(static_cast<int>(corner.x), static_cast<int>(corner.y))[0], earlier + 1)
+                    << "patch " << earlier << " after " << places.size();
+            }
+        }
+    }
+    EXPECT_EQ(places.size(), 16);
+    EXPECT_TRUE(page.IsFull());
+    EXPECT_EQ(heights, (std::vector<int>{16, 16, 16, 16, 32, 32, 32, 32, 64, 64, 64, 64, 64, 64, 64, 64}));
+    EXPECT_EQ(places[4].min, (Vec2{3, 16}));
+
+    Bitmap tall(10, 70);
+    page.Clear();
+    EXPECT_FALSE(page.IsFull());
+    EXPECT_EQ(height(), 16);
+    Bitmap scratch;
+    EXPECT_TRUE(std::ranges::all_of(page.Pixels(scratch).bytes, [](uint8_t byte) { return byte == 0; }));
+    EXPECT_EQ(page.Add(tall), std::nullopt) << "a patch taller than the largest page";
+    EXPECT_TRUE(page.IsFull());
+    EXPECT_EQ(height(), 16);
 }
 
 }  // namespace

@@ -91,9 +91,22 @@ TEST_F(Residency, GreyCopiesHaveReducedCopiesBeforeAnythingDrawsThemSmall) {
     ASSERT_EQ(drawn.size(), 1U) << "a grey icon draws from the page of grey copies alone";
     ASSERT_NE(drawn.front().texture, icon.texture);
     // A panel that opens with its greyed icons drawn small must not wait for them on its first frame.
-    EXPECT_EQ(drawn.front().bytes, size_t{2048} * 1024 * 4 * 4 / 3);
-    EXPECT_EQ(GetRenderer().TextureBytes(), drawn.front().bytes)
-        << "the icon's page, only read for the copy, is let go";
+    EXPECT_EQ(drawn.front().bytes, size_t{2048} * 256 * 4 * 4 / 3) << "the page at its first height, with its copies";
+
+    // Enough more for the page to grow, which must not cost the frame that it grows in its reduced copies.
+    const Texture* page = drawn.front().texture;
+    for (int chain = 1; chain <= 9; ++chain) {
+        for (int level = 1; level <= 10; ++level) {
+            const std::string name = "icon_" + std::to_string(chain) + "_1_" + std::to_string(level);
+            if (FindSprite(name) != nullptr) ui::AddImage(Scene(), name).Sized(40, 40).node().grey = true;
+        }
+    }
+    GetWindow().Screenshot();
+    Bitmap scratch;
+    const Bitmap& grown = page->Pixels(scratch);
+    ASSERT_GT(grown.height, 256);
+    EXPECT_EQ(BytesOf(page), grown.bytes.size() * 4 / 3);
+    EXPECT_EQ(GetRenderer().TextureBytes(), BytesOf(page)) << "the icons' pages, only read for the copies, are let go";
 }
 
 TEST_F(Residency, APopUpWaitsUnseenForItsPagesToBeDecodedInTheBackground) {
