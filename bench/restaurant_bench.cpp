@@ -22,6 +22,10 @@ constexpr int kSwitches = 200;
 struct SwitchFrames {
     double coveredMilliseconds = 0;
     double shownMilliseconds = 0;
+    /// The overlay's own frame: the median of those it covers.
+    double overlayMilliseconds = 0;
+
+    double WorstBeyondOverlay() const { return std::max(coveredMilliseconds, shownMilliseconds) - overlayMilliseconds; }
 };
 
 /// A switch that is drawn frame by frame, as a player sees it: under its loading overlay, and for a second after.
@@ -29,6 +33,7 @@ SwitchFrames DrawnSwitch(Driver& driver, const char* scene) {
     Renderer& renderer = driver.GetWindow().GetRenderer();
     SceneController::Instance().LoadScene(scene, true, true);
     SwitchFrames worst;
+    std::vector<double> covered;
     for (int shownFrames = 0; shownFrames < 60;) {
         const bool isCovered = SceneController::Instance().isLoading;
         const double cost = WorkMilliseconds([&] {
@@ -37,8 +42,11 @@ SwitchFrames DrawnSwitch(Driver& driver, const char* scene) {
         });
         double& slowest = isCovered ? worst.coveredMilliseconds : worst.shownMilliseconds;
         slowest = std::max(slowest, cost);
+        if (isCovered) covered.push_back(cost);
         if (!isCovered) ++shownFrames;
     }
+    std::ranges::nth_element(covered, covered.begin() + static_cast<std::ptrdiff_t>(covered.size() / 2));
+    worst.overlayMilliseconds = covered.empty() ? 0 : covered[covered.size() / 2];
     return worst;
 }
 
@@ -46,14 +54,24 @@ double TextureMegabytes(Driver& driver) {
     return static_cast<double>(driver.GetWindow().GetRenderer().TextureBytes()) / (1 << 20);
 }
 
-/// What the card holds after that many switches between the board and the restaurant, drawn; and the slowest frame
-/// that any of them showed once its overlay had lifted.
-std::pair<double, double> AfterDrawnSwitches(Driver& driver, int switches) {
-    double slowest = 0;
+struct AfterSwitches {
+    double textureMegabytes = 0;
+    /// Of any of them.
+    double slowestShownMilliseconds = 0;
+    double worstBeyondOverlayMilliseconds = 0;
+};
+
+/// What the card holds after that many switches between the board and the restaurant, drawn; and their slowest frames.
+AfterSwitches AfterDrawnSwitches(Driver& driver, int switches) {
+    AfterSwitches after;
     for (int done = 0; done < switches; ++done) {
-        slowest = std::max(slowest, DrawnSwitch(driver, done % 2 == 0 ? "Merge" : "Decoration").shownMilliseconds);
+        const SwitchFrames frames = DrawnSwitch(driver, done % 2 == 0 ? "Merge" : "Decoration");
+        after.slowestShownMilliseconds = std::max(after.slowestShownMilliseconds, frames.shownMilliseconds);
+        after.worstBeyondOverlayMilliseconds =
+            std::max(after.worstBeyondOverlayMilliseconds, frames.WorstBeyondOverlay());
     }
-    return {TextureMegabytes(driver), slowest};
+    after.textureMegabytes = TextureMegabytes(driver);
+    return after;
 }
 
 void Switch(Driver& driver, const char* scene, bool fromPlayable = true) {
@@ -99,12 +117,17 @@ void Restaurant() {
     AtMost("restaurant: gain over 200 switches, less unsent analytics",
            KilobytesAfterSwitching(driver, kSwitches) - before, 64, "kB");
 
-    const auto [afterTwo, firstSlowest] = AfterDrawnSwitches(driver, 2);
-    const auto [afterMany, slowest] = AfterDrawnSwitches(driver, kSwitches);
+    // The first switches that are drawn also pay, once, for what the graphics driver makes when first asked.
+    const AfterSwitches first = AfterDrawnSwitches(driver, 2);
+    const AfterSwitches many = AfterDrawnSwitches(driver, kSwitches);
+    const double afterTwo = first.textureMegabytes;
+    const double afterMany = many.textureMegabytes;
     AtMost("restaurant: texture memory after 200 drawn switches with the board, above after 2", afterMany - afterTwo, 0,
            "MB");
     AtMost("restaurant: the slowest frame of a switch once its loading overlay has lifted",
-           std::max(firstSlowest, slowest), 17, "ms");
+           std::max(first.slowestShownMilliseconds, many.slowestShownMilliseconds), 17, "ms");
+    AtMost("restaurant: the worst frame of a switch beyond its loading overlay's own, the covered frames included",
+           many.worstBeyondOverlayMilliseconds, 17, "ms");
 }
 
 const bool kRegistered = Register("Restaurant", &Restaurant);

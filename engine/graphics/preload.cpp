@@ -21,6 +21,9 @@ struct Card {
     std::function<bool(const Texture&)> isOnCard;
     /// The frame that was drawn last.
     int64_t drawnFrame = -2;
+    Lifetime overlay;
+    /// The last frame drawn that left something out.
+    int64_t leftOutFrame = -2;
 };
 
 template <class T>
@@ -52,6 +55,27 @@ bool Warm(const Node& node) {
         for (const Sprite* sprite : figure->Sprites()) ask(sprite);
     }
     return isWarm;
+}
+
+void CoverWith(const Object& overlay) {
+    Shared<Card>().overlay = overlay;
+}
+
+void Uncover() {
+    Shared<Card>().overlay = {};
+}
+
+bool IsCovered() {
+    return Shared<Card>().overlay.IsAlive();
+}
+
+bool IsCoveredSceneDrawn() {
+    const Card& card = Shared<Card>();
+    return card.leftOutFrame != card.drawnFrame;
+}
+
+void LeftOut() {
+    Shared<Card>().leftOutFrame = Shared<Card>().drawnFrame;
 }
 
 bool CanWait() {

@@ -20,6 +20,17 @@ void Letters(std::string_view text, const TextStyle& style);
 /// that what opens can wait for them without holding up a frame. Always true without a window.
 bool Warm(const Node& node);
 
+/// While a loading overlay covers the scene below it, and until the overlay is gone or `Uncover`, what that scene
+/// draws from pages not on the card is left out of the frame and its pages are decoded in the background; the overlay
+/// lifts once `IsCoveredSceneDrawn`.
+void CoverWith(const Object& overlay);
+void Uncover();
+bool IsCovered();
+/// Whether the last frame drew everything, nothing being left out for its pages.
+bool IsCoveredSceneDrawn();
+/// For the renderer: that the frame it drew left something out.
+void LeftOut();
+
 /// Whether what opens can wait for its pages: only while frames are drawn one after another, as a window does, and not
 /// while the game moves on without them.
 bool CanWait();

@@ -136,16 +136,23 @@ Renderer::~Renderer() {
 
 void Renderer::Prepare() {
     ++frame_;
-    hasWarmed_ = false;
+    // One page a frame, for each takes the driver a good part of a frame; and a frame that makes one puts no warmed
+    // page on the card as well.
+    bool hasMadeMipmaps = false;
     for (const Texture* texture : std::exchange(awaitingMipmaps_, {})) {
         const auto found = uploads_.find(texture);
         if (found == uploads_.end() || !found->second.source.IsAlive() || found->second.hasMipmaps) continue;
+        if (std::exchange(hasMadeMipmaps, true)) {
+            awaitingMipmaps_.push_back(texture);
+            continue;
+        }
         Upload& upload = found->second;
         MakeMipmaps(upload.texture.get());
         upload.hasMipmaps = true;
         // The reduced copies together take a third of what the finest level does.
         upload.bytes = upload.bytes * 4 / 3;
     }
+    hasWarmed_ = hasMadeMipmaps;
     glyphs::StartAfreshIfFull();
     if (greyPage_ && greyPage_->IsFull()) {
         greyPage_->Clear();
@@ -165,7 +172,13 @@ void Renderer::Prepare() {
     drawCalls_.clear();
     const std::span<Batches::Batch> batches = batches_.Finish();
     if (isNewScene) DropThePreviousScene(batches);
+    const bool isCovered = preload::IsCovered() && preload::CanWait();
     for (Batches::Batch& batch : batches) {
+        // Below the overlay nothing is seen: a page is not waited for there, but decoded in the background.
+        if (isCovered && !IsOnCard(*batch.texture) && batch.texture->PixelsInBackground() && !Warm(*batch.texture)) {
+            preload::LeftOut();
+            continue;
+        }
         Upload& upload = Uploaded(*batch.texture);
         upload.isOnlyRead = false;
         const Vec2 perTexel{1 / upload.size.x, 1 / upload.size.y};

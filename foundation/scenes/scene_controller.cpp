@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/preload.h"
 #include "engine/platform/preferences.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/messaging/message_manager.h"
@@ -21,6 +22,8 @@ constexpr int kLastBeginnerLevel = 3;
 constexpr double kSplashPauseSeconds = 0.25;
 constexpr double kCoverSeconds = 0.4;
 constexpr double kSettleSeconds = 0.25;
+/// Three seconds at most, after which the overlay lifts with whatever pages have come.
+constexpr int kMostFramesForPages = 180;
 
 constexpr float kBarWithData = 0.25f;
 constexpr int kStepsToData = 30;
@@ -80,9 +83,15 @@ Routine SceneController::SwitchBehindOverlay(std::string sceneName, bool nextFro
     UnloadAllBut(*overlay);
     co_await NextFrame();
 
+    preload::CoverWith(*overlay);
     if (!Open(sceneName)) Open(currentScene);
     if (nextFromStore) ui::PlaySound("sfx_transition");
     co_await RealSeconds(nextFromStore ? kSettleSeconds : 0);
+    // The scene's pages come in the background while the overlay covers it, and it lifts on a scene that is whole.
+    for (int frame = 0; frame < kMostFramesForPages && preload::CanWait() && !preload::IsCoveredSceneDrawn(); ++frame) {
+        co_await NextFrame();
+    }
+    preload::Uncover();
 
     co_await RealSeconds(overlay->GetInChildren<ILoadingOverlay>()->FadeOut());
     overlay->Destroy();
