@@ -29,7 +29,7 @@ public:
 
     /// As much of the node's own plane as shows on the screen.
     Rect Visible() const { return placed_->toCanvas.Inverse().Bounds(placed_->clip); }
-    /// The same with half as much again on every side: what may come into view in a moment.
+    /// The same and a quarter of its size more on every side: what may come into view in a moment.
     Rect NearlyVisible() const;
     /// For a graphic that passes over what is off the screen: a sprite that lies `NearlyVisible`, whose page is then
     /// made ready in the background.
