@@ -304,7 +304,11 @@ bool Renderer::Warm(const Texture& texture) {
         return true;
     }
     // One at a time, so that what is decoded for a moment never adds up to more than a page.
-    if (!decoding_.empty()) return false;
+    if (decoding_.empty()) StartDecoding(texture, std::move(work));
+    return false;
+}
+
+void Renderer::StartDecoding(const Texture& texture, std::function<Bitmap()> work) {
     Decoding& decoding = decoding_[&texture] = {.source = texture, .made = std::make_shared<Decoded>()};
     RunInBackground(
         jobs_,
@@ -325,7 +329,6 @@ bool Renderer::Warm(const Texture& texture) {
             job->second.isDone = true;
             job->second.doneFrame = frame_;
         });
-    return false;
 }
 
 Renderer::Decoded Renderer::TakeDecoded(const Texture& texture) {

@@ -77,6 +77,8 @@ private:
 
     Upload& Uploaded(const Texture& texture);
     bool IsOnCard(const Texture& texture) const;
+    /// Decodes the texture's pixels on another thread, and reduces them to the detail it is held at.
+    void StartDecoding(const Texture& texture, std::function<Bitmap()> work);
     /// What the background has made for the texture, if it has; empty pixels otherwise.
     Decoded TakeDecoded(const Texture& texture);
     /// Gives a texture its reduced copies from the next frame on, once it is drawn below half of the size it is held
