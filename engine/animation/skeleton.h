@@ -46,7 +46,7 @@ public:
     /// Around the figure as it stands now, in the node's coordinates.
     Rect Bounds();
     /// What it draws from, in its present skin.
-    std::vector<const Sprite*> Sprites() const;
+    std::vector<const Sprite*> Sprites() const override;
     void Draw(Painter& painter) override;
 
 private:

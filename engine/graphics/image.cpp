@@ -26,6 +26,11 @@ Vec2 EdgeAt(float turn) {
 
 }  // namespace
 
+std::vector<const Sprite*> Image::Sprites() const {
+    if (sprite_ == nullptr) return {};
+    return {sprite_};
+}
+
 void Image::SetSprite(std::string_view spriteName) {
     if (!isSolid_ && spriteName == SpriteName()) return;
     sprite_ = spriteName.empty() ? nullptr : plume::GetSprite(spriteName);

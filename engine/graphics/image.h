@@ -34,6 +34,7 @@ public:
     void SetNativeSize();
 
     void Draw(Painter& painter) override;
+    std::vector<const Sprite*> Sprites() const override;
 
 private:
     void DrawWhole(Painter& painter, Rect area) const;

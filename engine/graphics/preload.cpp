@@ -1,19 +1,21 @@
 #include "engine/graphics/preload.h"
 
-#include "engine/animation/skeleton.h"
+#include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/core/screen.h"
 #include "engine/core/shared.h"
 #include "engine/data/lists.h"
 #include "engine/graphics/atlas.h"
-#include "engine/graphics/image.h"
+#include "engine/graphics/graphic.h"
 #include "engine/text/outline.h"
 
 namespace plume::preload {
 namespace {
 
 struct Requests {
-    std::vector<const Texture*> pages;
+    /// A page may be a picture that goes before the frame that would take it up.
+    std::vector<std::pair<Lifetime, const Texture*>> pages;
     std::vector<std::pair<std::string, TextStyle>> texts;
 };
 
@@ -31,10 +33,17 @@ void AddOnce(std::vector<T>& list, T request) {
     if (!Contains(list, request)) list.push_back(std::move(request));
 }
 
+void AddPage(const Texture& page) {
+    auto& pages = Shared<Requests>().pages;
+    if (std::ranges::none_of(pages, [&](const auto& asked) { return asked.second == &page; })) {
+        pages.emplace_back(page, &page);
+    }
+}
+
 }  // namespace
 
 void PageOf(std::string_view sprite) {
-    if (const Sprite* found = GetSprite(sprite)) AddOnce(Shared<Requests>().pages, found->texture);
+    if (const Sprite* found = GetSprite(sprite)) AddPage(*found->texture);
 }
 
 void Letters(std::string_view text, const TextStyle& style) {
@@ -45,14 +54,12 @@ bool Warm(const Node& node) {
     const auto& isOnCard = Shared<Card>().isOnCard;
     if (!isOnCard) return true;
     bool isWarm = true;
-    const auto ask = [&](const Sprite* sprite) {
-        if (sprite == nullptr || isOnCard(*sprite->texture)) return;
-        AddOnce(Shared<Requests>().pages, sprite->texture);
-        isWarm = false;
-    };
-    for (const Image* image : node.GetAllInChildren<Image>()) ask(image->GetSprite());
-    for (const Skeleton* figure : node.GetAllInChildren<Skeleton>()) {
-        for (const Sprite* sprite : figure->Sprites()) ask(sprite);
+    for (const Graphic* graphic : node.GetAllInChildren<Graphic>()) {
+        for (const Sprite* sprite : graphic->Sprites()) {
+            if (isOnCard(*sprite->texture)) continue;
+            AddPage(*sprite->texture);
+            isWarm = false;
+        }
     }
     return isWarm;
 }
@@ -98,7 +105,11 @@ std::vector<const Texture*> Fulfil() {
             if (style.outline.a > 0) glyphs::Rendered(style.weight, character, pixels, kOutlineWidth);
         }
     }
-    return std::move(requests.pages);
+    std::vector<const Texture*> pages;
+    for (const auto& [asked, page] : requests.pages) {
+        if (asked.IsAlive()) pages.push_back(page);
+    }
+    return pages;
 }
 
 }  // namespace plume::preload

@@ -6,6 +6,8 @@
 
 #include "engine/core/scenes.h"
 #include "engine/graphics/atlas.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/preload.h"
 #include "engine/platform/window.h"
 #include "tests/support/app_test.h"
 #include "widgets/kit.h"
@@ -124,6 +126,17 @@ TEST_F(Residency, APopUpWaitsUnseenForItsPagesToBeDecodedInTheBackground) {
     EXPECT_EQ(shown.front(), 0) << "unseen while its page is decoded";
     EXPECT_GT(shown.back(), 0) << "then it springs up";
     EXPECT_FALSE(wasDrawnBeforeItCame) << "no frame shows it without its picture";
+}
+
+TEST_F(Residency, APictureAskedForAndGoneBeforeTheNextFrameIsPassedOver) {
+    DrawnFrames(1);
+    Node& holder = Scene().AddChild("Holder");
+    auto& image = holder.Add<Image>();
+    image.SetPicture(std::make_shared<Picture>(Bitmap(64, 64)));
+    EXPECT_FALSE(preload::Warm(holder)) << "a picture not yet on the card is asked for";
+    image.SetPicture(nullptr);
+    DrawnFrames(2);
+    EXPECT_EQ(GetRenderer().TextureBytes(), 0);
 }
 
 TEST_F(Residency, WhatScreensDrawApartLiesOnPagesApart) {
