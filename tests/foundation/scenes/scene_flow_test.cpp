@@ -258,6 +258,16 @@ TEST_F(SceneFlowShots, Everyday) {
     ShootSplashAndOverlay("", "bar_fill_green", "loading_cover");
 }
 
+TEST_F(SceneFlowShots, AfterItsPagesWereLetGo) {
+    SwitchAndLetTheOverlaysPagesGo();
+    Flow().LoadScene("Decoration", true, true);
+    const Ref<Node> overlay = scenes::Find("Loading");
+    for (int frame = 0; frame < 30 && OverlayBytesDrawn(*overlay) == 0; ++frame) DrawnFrames(1);
+    // A fifth of a second after it appears, as "loading_drawing" is after its switch begins.
+    DrawnFrames(12);
+    Shoot("loading_drawing_after_its_pages_went");
+}
+
 TEST_F(SceneFlowShots, Christmas) {
     PlantRemoteValue("Christmas_data", kChristmasNow);
     Boot();
