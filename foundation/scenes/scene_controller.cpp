@@ -24,6 +24,8 @@ constexpr double kCoverSeconds = 0.4;
 constexpr double kSettleSeconds = 0.25;
 /// Three seconds at most, after which the overlay lifts with whatever pages have come.
 constexpr int kMostFramesForPages = 180;
+/// Half a second at most, after which the overlay comes with whatever of its own pages have come.
+constexpr int kMostFramesForOverlayPages = 30;
 
 constexpr float kBarWithData = 0.25f;
 constexpr int kStepsToData = 30;
@@ -35,6 +37,30 @@ void UnloadAllBut(const Node& kept) {
     for (Node* scene : scenes::Root().Children()) {
         if (scene != &kept && scene != &scenes::Persistent()) scene->Destroy();
     }
+}
+
+/// Whether the pages that the overlay's parts draw from are on the card, asking for those that are not. A part counts
+/// while it is switched off too.
+bool IsDrawable(const Node& overlay) {
+    bool isDrawable = true;
+    for (const Node* part : overlay.Children()) isDrawable = preload::Warm(*part) && isDrawable;
+    return isDrawable;
+}
+
+/// Where the overlay's pages are not on the card, and frames are drawn, its parts are switched off until they are: a
+/// frame is not held up to decode them, and nothing of it shows before its pictures do. Meanwhile it takes the
+/// player's touches, and its animations stand at their first pose.
+Routine ShowWhenDrawable(Ref<Node> overlay) {
+    if (!preload::CanWait() || IsDrawable(*overlay)) co_return;
+    std::vector<Ref<Node>> parts;
+    for (Node* part : overlay->Children()) {
+        if (part->IsActive()) parts.emplace_back(*part);
+    }
+    for (const Ref<Node>& part : parts) part->SetActive(false);
+    for (int frame = 1; frame < kMostFramesForOverlayPages && preload::CanWait() && !IsDrawable(*overlay); ++frame) {
+        co_await NextFrame();
+    }
+    for (const Ref<Node>& part : parts) part->SetActive(true);
 }
 
 }  // namespace
@@ -78,6 +104,7 @@ Routine SceneController::SwitchBehindOverlay(std::string sceneName, bool nextFro
     // A switch that was cut short may have left its overlay, in any state.
     scenes::Unload(kOverlayScene);
     const Ref<Node> overlay = scenes::Load(kOverlayScene, scenes::Mode::Additive);
+    co_await ShowWhenDrawable(overlay);
     co_await RealSeconds(kCoverSeconds);
     loadCanvas->SetActive(false);
     UnloadAllBut(*overlay);

@@ -2,6 +2,9 @@
 
 #include "engine/core/clock.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/renderer.h"
+#include "engine/input/input.h"
+#include "engine/platform/window.h"
 #include "foundation/messaging/message_manager.h"
 #include "foundation/scenes/scene_controller.h"
 #include "foundation/ui/behaviours/delay_send_message.h"
@@ -13,6 +16,8 @@ namespace plume {
 namespace {
 
 using Names = std::vector<std::string>;
+
+constexpr const char* kChristmasNow = R"({"Open": true, "timeStart": "2026/03/01", "timeEnd": "2026/04/01"})";
 
 /// Notes the scene that each `OnLoadingCompleted` finds.
 struct Arrivals : Object, IMessageHandle {
@@ -46,6 +51,41 @@ protected:
             if (scene != &scenes::Persistent()) names.push_back(scene->name);
         }
         return names;
+    }
+
+    /// Frames as a window draws them, at 60 a second.
+    void DrawnFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Frames(1);
+            GetWindow().GetRenderer().Prepare();
+        }
+    }
+    /// What the card holds that the last frame did not draw: what is kept there for a while, or warmed for what is
+    /// about to be seen.
+    size_t UndrawnBytes() {
+        size_t bytes = GetWindow().GetRenderer().TextureBytes();
+        for (const Renderer::TextureUse& use : GetWindow().GetRenderer().DrawnTextures()) bytes -= use.bytes;
+        return bytes;
+    }
+    /// What the card holds for the pages that the last frame drew the overlay's pictures from.
+    size_t OverlayBytesDrawn(const Node& overlay) {
+        std::set<const Texture*> pages;
+        for (const Graphic* graphic : overlay.GetAllInChildren<Graphic>(Search::All)) {
+            for (const Sprite* sprite : graphic->Sprites()) pages.insert(sprite->texture);
+        }
+        size_t bytes = 0;
+        for (const Renderer::TextureUse& use : GetWindow().GetRenderer().DrawnTextures()) {
+            if (pages.contains(use.texture)) bytes += use.bytes;
+        }
+        return bytes;
+    }
+    /// From the restaurant to the board as a window draws it, and a few seconds there for the overlay's pages to be let
+    /// go.
+    void SwitchAndLetTheOverlaysPagesGo() {
+        BootToRestaurant();
+        Flow().LoadScene("Merge", true, true);
+        for (int frame = 0; frame < 300 && Flow().isLoading; ++frame) DrawnFrames(1);
+        DrawnFrames(240);
     }
 
     Arrivals arrivals;
@@ -102,6 +142,57 @@ TEST_F(SceneFlowTest, AForcedSwitchTakesOverAtAnyMomentAndLeavesNothingBehind) {
         EXPECT_EQ(OpenScenes(), Names{"DrawScene"}) << seconds;
         EXPECT_EQ(std::exchange(arrivals.heard, {}), Names{"DrawScene"}) << seconds;
         EXPECT_TRUE(CanTap("Button")) << seconds;
+    }
+}
+
+TEST_F(SceneFlowTest, OnceItsPagesWereLetGoTheOverlayWaitsUnseenForThemToBeDecodedInTheBackground) {
+    for (const bool isChristmas : {false, true}) {
+        SCOPED_TRACE(isChristmas ? "at Christmas, with snow" : "on an ordinary day");
+        if (isChristmas) PlantRemoteValue("Christmas_data", kChristmasNow);
+        SwitchAndLetTheOverlaysPagesGo();
+        int taps = 0;
+        Find("Button")->Get<Button>()->onClick.Connect(scenes::Active(), [&] {
+            ++taps;
+            Flow().LoadScene("Decoration", true, true);
+        });
+        const Vec2 button = PointOf("Button");
+        const auto press = [&] { TheInput().Press(0, button); };
+        const auto release = [&] { TheInput().Release(0, button); };
+        press();
+        DrawnFrames(1);
+        release();
+        ASSERT_EQ(taps, 1);
+
+        const Ref<Node> overlay = scenes::Find("Loading");
+        ASSERT_TRUE(overlay);
+        int unseenFrames = 0;
+        bool hasAppeared = false;
+        for (int frame = 0; frame < 300 && !hasAppeared; ++frame) {
+            const size_t kept = UndrawnBytes();
+            // A second tap, while it waits.
+            if (frame % 2 == 0) press();
+            if (frame % 2 == 1) release();
+            DrawnFrames(1);
+            const size_t drawn = OverlayBytesDrawn(*overlay);
+            if (drawn == 0) {
+                ++unseenFrames;
+                EXPECT_FALSE(CanTap("Button")) << "it takes the touches while it waits";
+                continue;
+            }
+            hasAppeared = true;
+            EXPECT_GE(kept, drawn) << "its pages were on the card before it was drawn";
+        }
+        release();
+        EXPECT_EQ(overlay->Find("loading_cover_christmas")->IsActive(), isChristmas);
+        for (int frame = 0; frame < 300 && Flow().isLoading; ++frame) DrawnFrames(1);
+        EXPECT_TRUE(hasAppeared);
+        EXPECT_GT(unseenFrames, 0);
+        EXPECT_LT(unseenFrames, 30);
+        EXPECT_EQ(taps, 1) << "a tap while it waits starts nothing";
+        EXPECT_EQ(arrivals.heard, (Names{"Merge", "Decoration"}));
+        EXPECT_EQ(OpenScenes(), Names{"Decoration"});
+        EXPECT_TRUE(CanTap("Button"));
+        Quit();
     }
 }
 
@@ -167,8 +258,18 @@ TEST_F(SceneFlowShots, Everyday) {
     ShootSplashAndOverlay("", "bar_fill_green", "loading_cover");
 }
 
+TEST_F(SceneFlowShots, AfterItsPagesWereLetGo) {
+    SwitchAndLetTheOverlaysPagesGo();
+    Flow().LoadScene("Decoration", true, true);
+    const Ref<Node> overlay = scenes::Find("Loading");
+    for (int frame = 0; frame < 30 && OverlayBytesDrawn(*overlay) == 0; ++frame) DrawnFrames(1);
+    // A fifth of a second after it appears, as "loading_drawing" is after its switch begins.
+    DrawnFrames(12);
+    Shoot("loading_drawing_after_its_pages_went");
+}
+
 TEST_F(SceneFlowShots, Christmas) {
-    PlantRemoteValue("Christmas_data", R"({"Open": true, "timeStart": "2026/03/01", "timeEnd": "2026/04/01"})");
+    PlantRemoteValue("Christmas_data", kChristmasNow);
     Boot();
     Wait(1.5);
     ShootSplashAndOverlay("_christmas", "bar_fill_christmas", "loading_cover_christmas");
