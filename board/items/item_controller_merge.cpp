@@ -5,6 +5,7 @@
 #include "board/items/bubble_flags.h"
 #include "board/items/item_controller.h"
 #include "board/items/item_layout.h"
+#include "board/items/next_items.h"
 #include "board/screen/game_play_controller.h"
 #include "board/screen/game_play_state.h"
 #include "board/screen/tutorial_markers.h"
@@ -24,8 +25,6 @@ namespace {
 constexpr int kHighestMergeSound = 8;
 constexpr int kGemBoxChain = 205;
 constexpr int kGemBoxLevels = 3;
-/// A result of this level or more pays a coin.
-constexpr int kBonusCoinLevel = 7;
 /// The one chain whose consumables never bubble.
 constexpr int kNoBubbleChain = 36;
 /// A lucky gift never makes more bubbles than this.

@@ -6,6 +6,7 @@
 #include "board/inventory/inventory_panel_controller.h"
 #include "board/items/item_layout.h"
 #include "board/items/level_locks.h"
+#include "board/items/next_items.h"
 #include "board/queue/ingame_lucky_gift.h"
 #include "board/screen/game_play_controller.h"
 #include "board/screen/game_play_state.h"
@@ -146,6 +147,7 @@ GamePlayController& AddGrid(Node& parent) {
             .Add<ItemHolder>();
     }
     for (const auto& [status, level] : kLevelLocks) board.goLockLevel.push_back({level, AddLockMarker(grid, status)});
+    grid.AddChild("NextItemPages").Add<NextItemPages>();
     return board;
 }
 
