@@ -35,6 +35,12 @@ constexpr int kGreyPageWidth = 2048;
 constexpr int kGreyPageFirstHeight = 256;
 constexpr int kGreyPageHeight = 1024;
 constexpr int kMostLevelsLeftOut = 3;
+/// What a frame sends to the card at most for pages that come back in the background. A driver without a graphics card
+/// copies a megabyte in one to three milliseconds, while the frame waits.
+constexpr size_t kBytesToCardPerFrame = size_t{3} << 20;
+/// What a frame gives back at most of the textures let go, unless it is a single one: the system takes about half a
+/// millisecond for each megabyte.
+constexpr size_t kBytesFreedPerFrame = size_t{8} << 20;
 
 int Whole(float value) {
     return static_cast<int>(value);
@@ -66,13 +72,54 @@ float LargestShrink(const Batches::Batch& batch) {
     return largest;
 }
 
-/// SDL has no mipmaps of its own, and without them an icon drawn at a third of its size sparkles.
+/// SDL has no mipmaps of its own, and without them an icon drawn at a third of its size sparkles: the card's own calls
+/// give a texture its reduced copies.
+struct CardCalls {
+    PFNGLGENERATEMIPMAPPROC generateMipmap;
+    PFNGLTEXPARAMETERIPROC setParameter;
+    PFNGLTEXIMAGE2DPROC image;
+    PFNGLTEXSUBIMAGE2DPROC partOfImage;
+
+    bool AreThere() const {
+        return generateMipmap != nullptr && setParameter != nullptr && image != nullptr && partOfImage != nullptr;
+    }
+};
+
+const CardCalls& Calls() {
+    static const CardCalls calls{
+        .generateMipmap = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap")),
+        .setParameter = reinterpret_cast<PFNGLTEXPARAMETERIPROC>(SDL_GL_GetProcAddress("glTexParameteri")),
+        .image = reinterpret_cast<PFNGLTEXIMAGE2DPROC>(SDL_GL_GetProcAddress("glTexImage2D")),
+        .partOfImage = reinterpret_cast<PFNGLTEXSUBIMAGE2DPROC>(SDL_GL_GetProcAddress("glTexSubImage2D")),
+    };
+    return calls;
+}
+
+/// Binds the texture for the card's own calls; false where there are none.
+bool Bind(SDL_Texture& texture) {
+    return Calls().AreThere() && SDL_GL_BindTexture(&texture, nullptr, nullptr) == 0;
+}
+
+/// Has the driver make the reduced copies, from what the card holds: for a texture whose pixels change as it is drawn.
 void MakeMipmaps(SDL_Texture* texture) {
-    const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
-    const auto setParameter = reinterpret_cast<PFNGLTEXPARAMETERIPROC>(SDL_GL_GetProcAddress("glTexParameteri"));
-    if (generate == nullptr || setParameter == nullptr || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    generate(GL_TEXTURE_2D);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    if (!Bind(*texture)) return;
+    Calls().generateMipmap(GL_TEXTURE_2D);
+    Calls().setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+/// Each half the size of the one before, down to a single pixel, as the card wants them.
+std::vector<Bitmap> ReducedCopiesOf(const Bitmap& pixels) {
+    std::vector<Bitmap> copies;
+    for (const Bitmap* last = &pixels; last->width > 1 || last->height > 1; last = &copies.back()) {
+        Bitmap half = last->Halved();
+        copies.push_back(std::move(half));
+    }
+    return copies;
+}
+
+/// A page read from a file is made again from it, and its reduced copies are made with it in the background.
+bool IsReadFromFile(const Texture& texture) {
+    return texture.PixelsInBackground() != nullptr;
 }
 
 /// Where even a sprite drawn at its full size has two texture pixels for each pixel of the screen, the card samples
@@ -136,23 +183,13 @@ Renderer::~Renderer() {
 
 void Renderer::Prepare() {
     ++frame_;
-    // One page a frame, for each takes the driver a good part of a frame; and a frame that makes one puts no warmed
-    // page on the card as well.
-    bool hasMadeMipmaps = false;
+    bytesToCard_ = kBytesToCardPerFrame;
+    FreeSomeOfWhatWasLetGo();
     for (const Texture* texture : std::exchange(awaitingMipmaps_, {})) {
         const auto found = uploads_.find(texture);
         if (found == uploads_.end() || !found->second.source.IsAlive() || found->second.hasMipmaps) continue;
-        if (std::exchange(hasMadeMipmaps, true)) {
-            awaitingMipmaps_.push_back(texture);
-            continue;
-        }
-        Upload& upload = found->second;
-        MakeMipmaps(upload.texture.get());
-        upload.hasMipmaps = true;
-        // The reduced copies together take a third of what the finest level does.
-        upload.bytes = upload.bytes * 4 / 3;
+        if (!GiveReducedCopies(*texture, found->second)) awaitingMipmaps_.push_back(texture);
     }
-    hasWarmed_ = hasMadeMipmaps;
     glyphs::StartAfreshIfFull();
     if (greyPage_ && greyPage_->IsFull()) {
         greyPage_->Clear();
@@ -183,6 +220,10 @@ void Renderer::Prepare() {
         upload.isOnlyRead = false;
         const Vec2 perTexel{1 / upload.size.x, 1 / upload.size.y};
         AskForMipmaps(*batch.texture, upload, batch);
+        // Nor does the overlay lift on a page drawn small before its reduced copies are there.
+        if (isCovered && Contains(awaitingMipmaps_, batch.texture) && IsReadFromFile(*batch.texture)) {
+            preload::LeftOut();
+        }
         for (Vertex& vertex : batch.vertices) vertex.texel = vertex.texel * perTexel;
         drawCalls_.push_back({upload.texture.get(), &batch});
     }
@@ -215,9 +256,18 @@ Bitmap Renderer::ReadScreen() const {
     return shot;
 }
 
-size_t Renderer::TextureBytes() const {
+size_t Renderer::HeldBytes() const {
     size_t bytes = 0;
     for (const auto& [texture, upload] : uploads_) bytes += upload.bytes;
+    return bytes;
+}
+
+size_t Renderer::TextureBytes() const {
+    size_t bytes = HeldBytes();
+    for (const auto& [texture, decoding] : decoding_) {
+        if (decoding.filling) bytes += decoding.made->pixels.bytes.size();
+    }
+    for (const Leaving& left : leaving_) bytes += left.bytes;
     return bytes;
 }
 
@@ -244,6 +294,7 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
     const Bitmap* pixels = isDecoded ? &scratch : &texture.Pixels(scratch);
     const Vec2 size =
         isDecoded ? decoded.size : Vec2{static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
+    const bool hasCopies = isDecoded && decoded.levelsLeftOut == levelsLeftOut && !decoded.reducedCopies.empty();
     Bitmap reduced;
     for (int level = isDecoded ? decoded.levelsLeftOut : 0; level < levelsLeftOut; ++level) {
         reduced = pixels->Halved();
@@ -254,12 +305,7 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
     const bool isNew = !upload.source.Is(texture) || upload.storedSize != storedSize;
     if (isNew) {
         upload.texture.reset();  // before its successor, so that the card never holds both
-        upload.texture.reset(
-            SDL_CreateTexture(&card_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->width, pixels->height));
-        SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
-        if (SDL_SetTextureBlendMode(upload.texture.get(), PremultipliedBlending()) != 0) {
-            SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
-        }
+        upload.texture = NewPage(pixels->width, pixels->height);
     }
     SDL_UpdateTexture(upload.texture.get(), nullptr, pixels->bytes.data(), pixels->width * 4);
     // A new texture is drawn at first without them, and gets them only if it is drawn small. A driver without a
@@ -280,6 +326,14 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
     upload.levelsLeftOut = levelsLeftOut;
     upload.bytes = upload.hasMipmaps ? pixels->bytes.size() * 4 / 3 : pixels->bytes.size();
     upload.revision = texture.Revision();
+    upload.spareCopies.clear();
+    upload.copyLevel = upload.copyRows = 0;
+    upload.hasRoomForCopies = false;
+    if (hasCopies) upload.spareCopies = std::move(decoded.reducedCopies);
+    upload.sparedFrame = frame_;
+    if (IsReadFromFile(texture) && WasDrawnSmall(texture) && !Contains(awaitingMipmaps_, &texture)) {
+        awaitingMipmaps_.push_back(&texture);
+    }
     return upload;
 }
 
@@ -287,6 +341,11 @@ bool Renderer::IsOnCard(const Texture& texture) const {
     const auto found = uploads_.find(&texture);
     return found != uploads_.end() && found->second.source.Is(texture) &&
            found->second.revision == texture.Revision() && found->second.levelsLeftOut == LevelsLeftOut(texture);
+}
+
+bool Renderer::WasDrawnSmall(const Texture& texture) const {
+    const auto found = drawnSmall_.find(&texture);
+    return found != drawnSmall_.end() && found->second.Is(texture);
 }
 
 bool Renderer::Warm(const Texture& texture) {
@@ -297,32 +356,75 @@ bool Renderer::Warm(const Texture& texture) {
         return true;
     }
     std::function<Bitmap()> work = texture.PixelsInBackground();
-    const auto found = decoding_.find(&texture);
-    const bool isDecoded = found != decoding_.end() && found->second.isDone && found->second.source.Is(texture);
-    if (!work || (isDecoded && !std::exchange(hasWarmed_, true))) {
+    if (!work) {
         Uploaded(texture);
         return true;
     }
+    if (const auto found = decoding_.find(&texture); found != decoding_.end() && found->second.isDone) {
+        return PutDecodedOnCard(texture);
+    }
     // One at a time, so that what is decoded for a moment never adds up to more than a page.
-    if (decoding_.empty()) StartDecoding(texture, std::move(work));
+    if (decoding_.empty()) StartDecoding(texture, std::move(work), LevelsLeftOut(texture), false);
     return false;
 }
 
-void Renderer::StartDecoding(const Texture& texture, std::function<Bitmap()> work) {
-    Decoding& decoding = decoding_[&texture] = {.source = texture, .made = std::make_shared<Decoded>()};
+bool Renderer::PutDecodedOnCard(const Texture& texture) {
+    const auto found = decoding_.find(&texture);
+    Decoding& decoding = found->second;
+    decoding.doneFrame = frame_;
+    // Made while the page was on the card, for copies it no longer needs; or for a texture gone since.
+    if (decoding.isForCopies || !decoding.source.Is(texture)) {
+        decoding_.erase(found);
+        return false;
+    }
+    Decoded& made = *decoding.made;
+    // A page that could not be read is reported as it is drawn, and one now held at another detail is reduced anew.
+    if (made.pixels.width == 0 || made.levelsLeftOut != LevelsLeftOut(texture)) {
+        Uploaded(texture);
+        return true;
+    }
+    if (!decoding.filling) {
+        if (!Spend(made.pixels.bytes.size())) return false;
+        decoding.filling = NewPage(made.pixels.width, made.pixels.height);
+    }
+    if (!PutRows(*decoding.filling, 0, made.pixels, decoding.rowsOnCard)) return false;
+
+    Upload& upload = uploads_[&texture];
+    upload = {};
+    upload.source = texture;
+    upload.texture = std::move(decoding.filling);
+    upload.size = made.size;
+    upload.storedSize = {static_cast<float>(made.pixels.width), static_cast<float>(made.pixels.height)};
+    upload.levelsLeftOut = made.levelsLeftOut;
+    upload.bytes = made.pixels.bytes.size();
+    upload.revision = texture.Revision();
+    upload.lastDrawn = frame_;
+    upload.spareCopies = std::move(made.reducedCopies);
+    upload.sparedFrame = frame_;
+    if (WasDrawnSmall(texture) && !Contains(awaitingMipmaps_, &texture)) awaitingMipmaps_.push_back(&texture);
+    decoding_.erase(found);
+    return true;
+}
+
+void Renderer::StartDecoding(const Texture& texture, std::function<Bitmap()> work, int levels, bool isForCopies) {
+    Decoding& decoding =
+        decoding_[&texture] = {.source = texture, .made = std::make_shared<Decoded>(), .isForCopies = isForCopies};
     RunInBackground(
         jobs_,
-        [made = decoding.made, work = std::move(work), levels = LevelsLeftOut(texture)] {
+        [made = decoding.made, work = std::move(work), levels, wantsCopies = isForCopies || WasDrawnSmall(texture),
+         isForCopies] {
             made->pixels = work();
             made->size = {static_cast<float>(made->pixels.width), static_cast<float>(made->pixels.height)};
             if (made->pixels.width == 0) return;
             for (; made->levelsLeftOut < levels; ++made->levelsLeftOut) made->pixels = made->pixels.Halved();
+            if (wantsCopies) made->reducedCopies = ReducedCopiesOf(made->pixels);
+            if (isForCopies) made->pixels = {};
         },
-        [this, key = &texture, made = decoding.made] {
+        [this, key = &texture, made = decoding.made, isForCopies] {
             const auto job = decoding_.find(key);
             if (job == decoding_.end() || job->second.made != made) return;
-            // Drawn in the meantime, and made then.
-            if (!job->second.source.IsAlive() || IsOnCard(*key)) {
+            // Drawn in the meantime, and made then; or let go in the meantime, and wanting no copies.
+            if (!job->second.source.IsAlive() || IsOnCard(*key) != isForCopies) {
                 decoding_.erase(job);
                 return;
             }
@@ -333,7 +435,7 @@ void Renderer::StartDecoding(const Texture& texture, std::function<Bitmap()> wor
 
 Renderer::Decoded Renderer::TakeDecoded(const Texture& texture) {
     const auto found = decoding_.find(&texture);
-    if (found == decoding_.end() || !found->second.isDone) return {};
+    if (found == decoding_.end() || !found->second.isDone || found->second.isForCopies) return {};
     Decoded made = found->second.source.Is(texture) ? std::move(*found->second.made) : Decoded();
     decoding_.erase(found);
     return made;
@@ -342,7 +444,88 @@ Renderer::Decoded Renderer::TakeDecoded(const Texture& texture) {
 void Renderer::AskForMipmaps(const Texture& texture, const Upload& upload, const Batches::Batch& batch) {
     if (upload.hasMipmaps || !texture.WantsMipmaps() || Contains(awaitingMipmaps_, &texture)) return;
     const float heldShare = upload.storedSize.x / upload.size.x;
-    if (LargestShrink(batch) * heldShare > kMipmapShrink) awaitingMipmaps_.push_back(&texture);
+    if (LargestShrink(batch) * heldShare <= kMipmapShrink) return;
+    awaitingMipmaps_.push_back(&texture);
+    drawnSmall_.insert_or_assign(&texture, Lifetime(texture));
+}
+
+bool Renderer::GiveReducedCopies(const Texture& texture, Upload& upload) {
+    if (!IsReadFromFile(texture)) {
+        // Its pixels are at hand and change as it is drawn: the driver makes the copies from what the card holds. That
+        // takes it a good part of a frame, which sends nothing else to the card.
+        if (!Spend(kBytesToCardPerFrame)) return false;
+        MakeMipmaps(upload.texture.get());
+    } else {
+        if (upload.spareCopies.empty()) {
+            const auto job = decoding_.find(&texture);
+            if (job == decoding_.end() || !job->second.isDone || !job->second.isForCopies) {
+                if (job == decoding_.end() && decoding_.empty()) {
+                    StartDecoding(texture, texture.PixelsInBackground(), upload.levelsLeftOut, true);
+                }
+                return false;
+            }
+            upload.spareCopies = std::move(job->second.made->reducedCopies);
+            decoding_.erase(job);
+        }
+        const int halfWidth = std::max(Whole(upload.storedSize.x) / 2, 1);
+        const int halfHeight = std::max(Whole(upload.storedSize.y) / 2, 1);
+        const bool fits = !upload.spareCopies.empty() && upload.spareCopies.front().width == halfWidth &&
+                          upload.spareCopies.front().height == halfHeight;
+        // A file that can no longer be read leaves the page drawn from its finest level, and it is not asked for
+        // them again.
+        if (!fits || !Bind(*upload.texture)) {
+            upload.spareCopies.clear();
+            upload.hasMipmaps = true;
+            return true;
+        }
+        if (!upload.hasRoomForCopies) {
+            // The driver moves the page to fresh memory that has room for them, as costly as making it anew.
+            if (!Spend(upload.bytes)) return false;
+            for (size_t level = 0; level < upload.spareCopies.size(); ++level) {
+                const Bitmap& copy = upload.spareCopies[level];
+                Calls().image(GL_TEXTURE_2D, static_cast<int>(level) + 1, GL_RGBA, copy.width, copy.height, 0, GL_RGBA,
+                              GL_UNSIGNED_BYTE, nullptr);
+            }
+            upload.hasRoomForCopies = true;
+            return false;
+        }
+        for (; upload.copyLevel < std::ssize(upload.spareCopies); ++upload.copyLevel, upload.copyRows = 0) {
+            const Bitmap& copy = upload.spareCopies[static_cast<size_t>(upload.copyLevel)];
+            if (!PutRows(*upload.texture, upload.copyLevel + 1, copy, upload.copyRows)) return false;
+        }
+        upload.spareCopies.clear();
+        upload.copyLevel = 0;
+        Bind(*upload.texture);
+        Calls().setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
+    upload.hasMipmaps = true;
+    // The reduced copies together take a third of what the finest level does.
+    upload.bytes = upload.bytes * 4 / 3;
+    return true;
+}
+
+bool Renderer::Spend(size_t bytes) {
+    if (bytes <= bytesToCard_ || bytesToCard_ == kBytesToCardPerFrame) {
+        bytesToCard_ -= std::min(bytes, bytesToCard_);
+        return true;
+    }
+    return false;
+}
+
+bool Renderer::PutRows(SDL_Texture& texture, int level, const Bitmap& pixels, int& row) {
+    const size_t rowBytes = static_cast<size_t>(pixels.width) * 4;
+    const int rows = std::min(pixels.height - row, static_cast<int>(bytesToCard_ / rowBytes));
+    if (rows <= 0) return row >= pixels.height;
+    const uint8_t* first = pixels.bytes.data() + static_cast<size_t>(row) * rowBytes;
+    if (level == 0) {
+        const SDL_Rect strip{0, row, pixels.width, rows};
+        SDL_UpdateTexture(&texture, &strip, first, static_cast<int>(rowBytes));
+    } else if (Bind(texture)) {
+        Calls().partOfImage(GL_TEXTURE_2D, level, 0, row, pixels.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    }
+    row += rows;
+    bytesToCard_ -= static_cast<size_t>(rows) * rowBytes;
+    return row >= pixels.height;
 }
 
 void Renderer::DropUnusedTextures() {
@@ -351,15 +534,24 @@ void Renderer::DropUnusedTextures() {
         return !entry.second.source.IsAlive() ||
                (entry.second.isDone && frame_ - entry.second.doneFrame > kFramesDecodedPagesWait);
     });
-    std::erase_if(uploads_, [this](const auto& entry) {
-        return !entry.second.source.IsAlive() || entry.second.isOnlyRead ||
-               frame_ - entry.second.lastDrawn > kIdleFrames;
+    LetGoWhere([this](const Texture* /*texture*/, const Upload& upload) {
+        return !upload.source.IsAlive() || upload.isOnlyRead || frame_ - upload.lastDrawn > kIdleFrames;
     });
-    while (TextureBytes() > kTextureBudget) {
+    // Nor are the pixels kept for reduced copies that nothing has asked for.
+    for (auto& [texture, upload] : uploads_) {
+        if (!upload.spareCopies.empty() && frame_ - upload.sparedFrame > kFramesDecodedPagesWait &&
+            !Contains(awaitingMipmaps_, texture)) {
+            upload.spareCopies.clear();
+            upload.copyLevel = upload.copyRows = 0;
+            upload.hasRoomForCopies = false;
+        }
+    }
+    std::erase_if(drawnSmall_, [](const auto& entry) { return !entry.second.IsAlive(); });
+    while (!uploads_.empty() && HeldBytes() > kTextureBudget) {
         const auto oldest =
             std::ranges::min_element(uploads_, {}, [](const auto& entry) { return entry.second.lastDrawn; });
         if (frame_ - oldest->second.lastDrawn < kRecentFrames) return;
-        uploads_.erase(oldest);
+        LetGo(oldest);
     }
 }
 
@@ -369,7 +561,30 @@ void Renderer::DropThePreviousScene(std::span<const Batches::Batch> batches) {
     for (const Batches::Batch& batch : batches) {
         if (const auto found = uploads_.find(batch.texture); found != uploads_.end()) found->second.lastDrawn = frame_;
     }
-    std::erase_if(uploads_, [this](const auto& entry) { return entry.second.lastDrawn < frame_; });
+    // Pages of letters and of grey copies serve every scene, and would only be made again at once.
+    LetGoWhere([this](const Texture* texture, const Upload& upload) {
+        return upload.lastDrawn < frame_ && upload.source.IsAlive() && IsReadFromFile(*texture);
+    });
+}
+
+std::map<const Texture*, Renderer::Upload>::iterator Renderer::LetGo(std::map<const Texture*, Upload>::iterator entry) {
+    if (entry->second.texture) leaving_.push_back({std::move(entry->second.texture), entry->second.bytes});
+    return uploads_.erase(entry);
+}
+
+void Renderer::LetGoWhere(const std::function<bool(const Texture*, const Upload&)>& shouldGo) {
+    for (auto entry = uploads_.begin(); entry != uploads_.end();) {
+        entry = shouldGo(entry->first, entry->second) ? LetGo(entry) : std::next(entry);
+    }
+}
+
+void Renderer::FreeSomeOfWhatWasLetGo() {
+    size_t freed = 0;
+    auto next = leaving_.begin();
+    for (; next != leaving_.end() && (freed == 0 || freed + next->bytes <= kBytesFreedPerFrame); ++next) {
+        freed += next->bytes;
+    }
+    leaving_.erase(leaving_.begin(), next);
 }
 
 // Sprites live in their atlases and glyph pages, well beyond the frame that asks for a grey copy.
@@ -407,6 +622,15 @@ Bitmap Renderer::ReadSprite(const Sprite& sprite) {
     Bitmap pixels = ReadTarget(card_, size);
     SDL_SetRenderTarget(&card_, nullptr);
     return pixels;
+}
+
+Renderer::CardTexture Renderer::NewPage(int width, int height) const {
+    CardTexture page(SDL_CreateTexture(&card_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
+    if (SDL_SetTextureBlendMode(page.get(), PremultipliedBlending()) != 0) {
+        SDL_SetTextureBlendMode(page.get(), SDL_BLENDMODE_BLEND);
+    }
+    return page;
 }
 
 Renderer::CardTexture Renderer::NewTarget(Vec2 size) const {

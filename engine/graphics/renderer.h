@@ -65,6 +65,14 @@ private:
         int64_t lastDrawn = 0;
         /// Put on the card only to read sprites from, such as those of grey copies, and let go at the frame's end.
         bool isOnlyRead = false;
+        /// Reduced copies made in the background for a page that was drawn small before, until they are on the card.
+        std::vector<Bitmap> spareCopies;
+        int64_t sparedFrame = 0;
+        /// How far the spare copies are on the card: whether the card has made room for them, the next level, and how
+        /// many of its rows.
+        bool hasRoomForCopies = false;
+        int copyLevel = 0;
+        int copyRows = 0;
     };
 
     /// Pixels made in the background, already reduced as the page is to be held.
@@ -73,22 +81,44 @@ private:
         /// Before it was reduced.
         Vec2 size;
         int levelsLeftOut = 0;
+        /// Each half the size of the one before, down to a single pixel; none for a page drawn only as large as it is.
+        std::vector<Bitmap> reducedCopies;
     };
 
     Upload& Uploaded(const Texture& texture);
+    /// What the card holds for the textures in use.
+    size_t HeldBytes() const;
     bool IsOnCard(const Texture& texture) const;
-    /// Decodes the texture's pixels on another thread, and reduces them to the detail it is held at.
-    void StartDecoding(const Texture& texture, std::function<Bitmap()> work);
+    bool WasDrawnSmall(const Texture& texture) const;
+    /// Decodes the texture's pixels on another thread, reduces them by `levels`, and makes their reduced copies if it
+    /// was drawn small before; for a page that is on the card already, only the copies are made and kept.
+    void StartDecoding(const Texture& texture, std::function<Bitmap()> work, int levels, bool isForCopies);
     /// What the background has made for the texture, if it has; empty pixels otherwise.
     Decoded TakeDecoded(const Texture& texture);
     /// Gives a texture its reduced copies from the next frame on, once it is drawn below half of the size it is held
     /// at.
     void AskForMipmaps(const Texture& texture, const Upload& upload, const Batches::Batch& batch);
+    /// Puts a page decoded in the background on the card, a strip at a time; true once it is all there.
+    bool PutDecodedOnCard(const Texture& texture);
+    /// Gives a page on the card its reduced copies, made in the background and put there a strip at a time; true once
+    /// it has them.
+    bool GiveReducedCopies(const Texture& texture, Upload& upload);
+    /// Takes that much of what this frame may still send to the card, for a copy or for fresh memory on the card; a
+    /// frame that has sent nothing yet may take more. False, taking nothing, when the frame cannot.
+    bool Spend(size_t bytes);
+    /// Puts the rows of `pixels` from `row` on at `level` of the texture, as many as this frame may still send to the
+    /// card; true once every row is there.
+    bool PutRows(SDL_Texture& texture, int level, const Bitmap& pixels, int& row);
     void DropUnusedTextures();
+    /// Puts the texture among those to be given back over the next frames.
+    std::map<const Texture*, Upload>::iterator LetGo(std::map<const Texture*, Upload>::iterator entry);
+    void LetGoWhere(const std::function<bool(const Texture*, const Upload&)>& shouldGo);
+    void FreeSomeOfWhatWasLetGo();
     /// Once a scene has taken the place of another, lets go of what this frame does not draw.
     void DropThePreviousScene(std::span<const Batches::Batch> batches);
     const Sprite& GreyCopyOf(const Sprite& sprite);
     CardTexture NewTarget(Vec2 size) const;
+    CardTexture NewPage(int width, int height) const;
 
     SDL_Renderer& card_;
     Batches batches_;
@@ -97,6 +127,8 @@ private:
     std::map<const Texture*, Upload> uploads_;
     /// Drawn small in the last frame, and given their mipmaps in the next.
     std::vector<const Texture*> awaitingMipmaps_;
+    /// Pages once drawn small, whose reduced copies are made with them when they come back.
+    std::map<const Texture*, Lifetime> drawnSmall_;
     std::unique_ptr<PatchPage> greyPage_;
     std::map<const Sprite*, Sprite> greyCopies_;
     /// Drawn to in place of a display that has more pixels than the game wants.
@@ -108,13 +140,25 @@ private:
         Lifetime source;
         std::shared_ptr<Decoded> made;
         bool isDone = false;
+        /// Since it was made, or last asked for.
         int64_t doneFrame = 0;
+        /// Made for a page that is on the card, for its reduced copies alone.
+        bool isForCopies = false;
+        /// The page, as far as it is on the card.
+        CardTexture filling;
+        int rowsOnCard = 0;
     };
     std::map<const Texture*, Decoding> decoding_;
     /// Asked for while a scene loads, until they are on the card.
     std::vector<std::pair<Lifetime, const Texture*>> awaitingWarmth_;
-    /// Whether this frame has put a warmed texture on the card already.
-    bool hasWarmed_ = false;
+    /// What this frame may still send to the card, which the driver copies while the frame waits.
+    size_t bytesToCard_ = 0;
+    struct Leaving {
+        CardTexture texture;
+        size_t bytes = 0;
+    };
+    /// Let go, and given back a few a frame, for the system takes its time over memory given back.
+    std::vector<Leaving> leaving_;
     /// Owns the background jobs, whose results are not delivered once the renderer is gone.
     Object jobs_;
 };

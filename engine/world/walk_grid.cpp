@@ -89,16 +89,38 @@ Vec2 WalkGrid::CentreOf(int cell) const {
 }
 
 Vec2 WalkGrid::NearestWalkable(Vec2 point) const {
-    if (IsWalkable(point)) return point;
-    Vec2 nearest = point;
+    if (IsWalkable(point) || columns_ == 0 || rows_ == 0) return point;
+    // Rings of cells around the one nearest the point, until no farther ring can hold a nearer node. A ring `r` cells
+    // out lies at least `r - 0.5` cells from the point, and at least as far from it as from its nearest cell. Of nodes
+    // equally near, the first in the grid's order is taken.
+    const Vec2 place = (point - origin_) / spacing_;
+    const int centreColumn = std::clamp(static_cast<int>(std::floor(place.x)), 0, columns_ - 1);
+    const int centreRow = std::clamp(static_cast<int>(std::floor(place.y)), 0, rows_ - 1);
+    int nearest = kNoCell;
     float least = kFar;
-    for (int cell = 0; cell < columns_ * rows_; ++cell) {
-        const float distance = isOpen_[cell] ? (CentreOf(cell) - point).SquaredLength() : kFar;
-        if (distance >= least) continue;
-        least = distance;
-        nearest = CentreOf(cell);
+    const auto consider = [&](int column, int row) {
+        if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return;
+        const int cell = row * columns_ + column;
+        if (!isOpen_[cell]) return;
+        const float distance = (CentreOf(cell) - point).SquaredLength();
+        if (distance < least || (distance == least && cell < nearest)) {
+            least = distance;
+            nearest = cell;
+        }
+    };
+    for (int ring = 0; ring <= std::max(columns_, rows_); ++ring) {
+        const float ringDistance = (static_cast<float>(ring) - 0.5f) * spacing_;
+        if (nearest != kNoCell && ringDistance > 0 && ringDistance * ringDistance > least) break;
+        for (int offset = -ring; offset <= ring; ++offset) {
+            consider(centreColumn + offset, centreRow - ring);
+            if (ring > 0) consider(centreColumn + offset, centreRow + ring);
+        }
+        for (int offset = -ring + 1; offset <= ring - 1; ++offset) {
+            consider(centreColumn - ring, centreRow + offset);
+            consider(centreColumn + ring, centreRow + offset);
+        }
     }
-    return nearest;
+    return nearest == kNoCell ? point : CentreOf(nearest);
 }
 
 std::vector<Vec2> WalkGrid::FindPath(Vec2 from, Vec2 to) const {

@@ -66,7 +66,8 @@ TEST_F(Residency, TheScenesPagesGoAsSoonAsAnotherSceneTakesItsPlace) {
     const size_t sharedBytes = BytesOf(shared);
 
     scenes::Load("Taken");
-    DrawnFrames(1);
+    // Let go in the first frame of the new scene, and given back by the next.
+    DrawnFrames(2);
     EXPECT_EQ(GetRenderer().TextureBytes(), sharedBytes) << "only the page that the new scene draws too is held";
 }
 
@@ -80,8 +81,29 @@ TEST_F(Residency, OnlyAPageDrawnBelowHalfItsHeldSizeGetsReducedCopies) {
     ASSERT_GT(plain, 0);
 
     image.Sized(icon.size.x / 3, icon.size.y / 3);
-    DrawnFrames(2);
+    // Made in the background, and put on the card over a few frames.
+    DrawnFrames(6);
     EXPECT_EQ(BytesOf(page), plain * 4 / 3) << "a third more for its reduced copies";
+}
+
+TEST_F(Residency, APageOnceDrawnSmallComesBackInTheBackgroundWithItsReducedCopiesAndLooksTheSame) {
+    const Sprite& icon = *FindSprite("icon_201_7_1");
+    Node& shown = ui::AddImage(Scene(), icon.name).Sized(icon.size.x / 3, icon.size.y / 3).node();
+    DrawnFrames(8);
+    const size_t withCopies = BytesOf(icon.texture);
+    const Bitmap before = GetWindow().Screenshot();
+    shown.SetActive(false);
+    DrawnFrames(240);
+    ASSERT_EQ(GetRenderer().TextureBytes(), 0);
+
+    int frames = 0;
+    for (; frames < 60 && !preload::Warm(shown); ++frames) DrawnFrames(1);
+    EXPECT_GT(frames, 1) << "decoded in the background, and put on the card over frames";
+    EXPECT_LT(frames, 60);
+    DrawnFrames(4);
+    shown.SetActive(true);
+    EXPECT_EQ(GetWindow().Screenshot().bytes, before.bytes);
+    EXPECT_EQ(BytesOf(icon.texture), withCopies) << "its reduced copies came with it";
 }
 
 TEST_F(Residency, GreyCopiesHaveReducedCopiesBeforeAnythingDrawsThemSmall) {
@@ -108,6 +130,7 @@ TEST_F(Residency, GreyCopiesHaveReducedCopiesBeforeAnythingDrawsThemSmall) {
     const Bitmap& grown = page->Pixels(scratch);
     ASSERT_GT(grown.height, 256);
     EXPECT_EQ(BytesOf(page), grown.bytes.size() * 4 / 3);
+    DrawnFrames(4);
     EXPECT_EQ(GetRenderer().TextureBytes(), BytesOf(page)) << "the icons' pages, only read for the copies, are let go";
 }
 

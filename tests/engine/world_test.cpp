@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "engine/world/path_agent.h"
@@ -44,6 +46,28 @@ TEST_F(WalkTest, GetsAsNearAsItCanToWhatItCannotReach) {
         EXPECT_LT(Distance(chef.position, nearest), 10);
     }
     EXPECT_LT(Distance(agent.grid->NearestWalkable({315, 100}), {344, 100}), 10);
+}
+
+TEST_F(WalkTest, TheNearestWalkableNodeIsTheNearestOfAllFromAnywhere) {
+    // The grid's nodes lie at the centres of 16-unit cells from the ground's corner.
+    std::vector<Vec2> nodes;
+    for (float y = 8; y < 400; y += 16) {
+        for (float x = 8; x < 900; x += 16) {
+            if (agent.grid->IsWalkable({x, y})) nodes.push_back({x, y});
+        }
+    }
+    for (float y = -150; y <= 550; y += 23) {
+        for (float x = -150; x <= 1050; x += 29) {
+            const Vec2 point{x, y};
+            const Vec2 found = agent.grid->NearestWalkable(point);
+            if (agent.grid->IsWalkable(point)) {
+                EXPECT_EQ(found, point);
+                continue;
+            }
+            const auto nearest = std::ranges::min(nodes, {}, [&](Vec2 node) { return (node - point).SquaredLength(); });
+            EXPECT_EQ((found - point).SquaredLength(), (nearest - point).SquaredLength()) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(WalkTest, StopsAndGoesOnFromWhereItWasPut) {
