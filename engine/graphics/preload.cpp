@@ -54,14 +54,20 @@ bool Warm(const Node& node) {
     const auto& isOnCard = Shared<Card>().isOnCard;
     if (!isOnCard) return true;
     bool isWarm = true;
-    for (const Graphic* graphic : node.GetAllInChildren<Graphic>()) {
-        for (const Sprite* sprite : graphic->Sprites()) {
-            if (isOnCard(*sprite->texture)) continue;
-            AddPage(*sprite->texture);
-            isWarm = false;
-        }
+    for (const Texture* page : PagesOf(node)) {
+        if (isOnCard(*page)) continue;
+        AddPage(*page);
+        isWarm = false;
     }
     return isWarm;
+}
+
+std::vector<const Texture*> PagesOf(const Node& node) {
+    std::vector<const Texture*> pages;
+    for (const Graphic* graphic : node.GetAllInChildren<Graphic>()) {
+        for (const Sprite* sprite : graphic->Sprites()) AddOnce(pages, sprite->texture);
+    }
+    return pages;
 }
 
 void CoverWith(const Object& overlay) {

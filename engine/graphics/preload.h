@@ -19,6 +19,8 @@ void Letters(std::string_view text, const TextStyle& style);
 /// Asks for the pages that the pictures under `node` are drawn from; true once every one of them is on the card, so
 /// that what opens can wait for them without holding up a frame. Always true without a window.
 bool Warm(const Node& node);
+/// The pages that the pictures under `node` are drawn from, as `Warm` counts them.
+std::vector<const Texture*> PagesOf(const Node& node);
 
 /// While a loading overlay covers the scene below it, and until the overlay is gone or `Uncover`, what that scene
 /// draws from pages not on the card is left out of the frame and its pages are decoded in the background; the overlay

@@ -558,9 +558,12 @@ void Renderer::DropUnusedTextures() {
 // The scene that was left is gone by the frame that first draws the one taking its place: its pages are let go
 // before the new scene's are made, rather than held beside them for seconds.
 void Renderer::DropThePreviousScene(std::span<const Batches::Batch> batches) {
-    for (const Batches::Batch& batch : batches) {
-        if (const auto found = uploads_.find(batch.texture); found != uploads_.end()) found->second.lastDrawn = frame_;
-    }
+    const auto keep = [this](const Texture* page) {
+        if (const auto found = uploads_.find(page); found != uploads_.end()) found->second.lastDrawn = frame_;
+    };
+    for (const Batches::Batch& batch : batches) keep(batch.texture);
+    // Nor what the new scene shows and has not drawn yet, such as what its overlay covers: it would only come back.
+    for (const Texture* page : preload::PagesOf(scenes::Active())) keep(page);
     // Pages of letters and of grey copies serve every scene, and would only be made again at once.
     LetGoWhere([this](const Texture* texture, const Upload& upload) {
         return upload.lastDrawn < frame_ && upload.source.IsAlive() && IsReadFromFile(*texture);

@@ -60,7 +60,9 @@ Routine ShowWhenDrawable(Ref<Node> overlay) {
     for (int frame = 1; frame < kMostFramesForOverlayPages && preload::CanWait() && !IsDrawable(*overlay); ++frame) {
         co_await NextFrame();
     }
-    for (const Ref<Node>& part : parts) part->SetActive(true);
+    for (const Ref<Node>& part : parts) {
+        if (part) part->SetActive(true);
+    }
 }
 
 }  // namespace
