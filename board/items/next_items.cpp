@@ -1,6 +1,8 @@
 #include "board/items/next_items.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "board/items/bubble_flags.h"
 #include "board/screen/tutorial_markers.h"
@@ -45,8 +47,13 @@ void AddMerge(const ItemDataBase& row, bool bubblesMayCome, std::vector<std::str
 template <class Each>
 void ForEachMark(Each each) {
     GameData& game = Data().GetGameData();
-    for (const ItemPtr& record : game.IIDOnBoard) each(reinterpret_cast<uintptr_t>(record.get()));
-    for (const ItemPtr& record : game.ListItemInQueue) each(reinterpret_cast<uintptr_t>(record.get()));
+    // A record made where another was freed is told apart by what it holds.
+    const auto eachRecord = [&each](const ItemPtr& record) {
+        each(reinterpret_cast<uintptr_t>(record.get()));
+        each(std::hash<std::string>{}(record->ID) ^ static_cast<uintptr_t>(record->ITEM_STATUS));
+    };
+    for (const ItemPtr& record : game.IIDOnBoard) eachRecord(record);
+    for (const ItemPtr& record : game.ListItemInQueue) eachRecord(record);
     for (const InitItemIDs& script : game.ListInitItemIDs) each(script.DropIDs.size());
     const BubbleFlags& flags = Shared<BubbleFlags>();
     each(uintptr_t{Data().CanDropBubble} | uintptr_t{flags.canAddBubble209_4_1} << 1U |

@@ -530,10 +530,17 @@ bool Renderer::PutRows(SDL_Texture& texture, int level, const Bitmap& pixels, in
 
 void Renderer::DropUnusedTextures() {
     // What was decoded for a screen that has not come after all is not kept for it.
-    std::erase_if(decoding_, [this](const auto& entry) {
-        return !entry.second.source.IsAlive() ||
-               (entry.second.isDone && frame_ - entry.second.doneFrame > kFramesDecodedPagesWait);
-    });
+    for (auto entry = decoding_.begin(); entry != decoding_.end();) {
+        const Decoding& decoding = entry->second;
+        const bool isStale = decoding.isDone && frame_ - decoding.doneFrame > kFramesDecodedPagesWait;
+        if (!decoding.source.IsAlive() || isStale) {
+            if (entry->second.filling)
+                leaving_.push_back({std::move(entry->second.filling), decoding.made->pixels.bytes.size()});
+            entry = decoding_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
     LetGoWhere([this](const Texture* /*texture*/, const Upload& upload) {
         return !upload.source.IsAlive() || upload.isOnlyRead || frame_ - upload.lastDrawn > kIdleFrames;
     });
@@ -564,7 +571,8 @@ void Renderer::DropThePreviousScene(std::span<const Batches::Batch> batches) {
     for (const Batches::Batch& batch : batches) keep(batch.texture);
     // Nor what the new scene shows and has not drawn yet, such as what its overlay covers: it would only come back.
     for (const Texture* page : preload::PagesOf(scenes::Active())) keep(page);
-    // Pages of letters and of grey copies serve every scene, and would only be made again at once.
+    // What is not read from a file stays, as long as it lives: the pages of letters and of grey copies serve every
+    // scene, and would only be made again at once.
     LetGoWhere([this](const Texture* texture, const Upload& upload) {
         return upload.lastDrawn < frame_ && upload.source.IsAlive() && IsReadFromFile(*texture);
     });

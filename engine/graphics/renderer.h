@@ -44,7 +44,8 @@ public:
     std::vector<TextureUse> DrawnTextures() const;
 
     /// True once the texture is on the card, kept there as if drawn. One that is slow to make is decoded in the
-    /// background meanwhile, and put on the card by a later frame, one such a frame, so that no frame waits for it.
+    /// background meanwhile, and put on the card over later frames, a few megabytes a frame, so that no frame waits for
+    /// it.
     bool Warm(const Texture& texture);
 
 private:
@@ -125,7 +126,7 @@ private:
     Painter painter_;
     std::vector<DrawCall> drawCalls_;
     std::map<const Texture*, Upload> uploads_;
-    /// Drawn small in the last frame, and given their mipmaps in the next.
+    /// Drawn small, and given their reduced copies over the next frames.
     std::vector<const Texture*> awaitingMipmaps_;
     /// Pages once drawn small, whose reduced copies are made with them when they come back.
     std::map<const Texture*, Lifetime> drawnSmall_;

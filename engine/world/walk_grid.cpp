@@ -89,13 +89,18 @@ Vec2 WalkGrid::CentreOf(int cell) const {
 }
 
 Vec2 WalkGrid::NearestWalkable(Vec2 point) const {
-    if (IsWalkable(point) || columns_ == 0 || rows_ == 0) return point;
+    if (IsWalkable(point) || columns_ == 0 || rows_ == 0 || !std::isfinite(point.x) || !std::isfinite(point.y)) {
+        return point;
+    }
     // Rings of cells around the one nearest the point, until no farther ring can hold a nearer node. A ring `r` cells
-    // out lies at least `r - 0.5` cells from the point, and at least as far from it as from its nearest cell. Of nodes
+    // out lies more than `r - 1` cells from the point, and at least as far from it as from its nearest cell. Of nodes
     // equally near, the first in the grid's order is taken.
     const Vec2 place = (point - origin_) / spacing_;
-    const int centreColumn = std::clamp(static_cast<int>(std::floor(place.x)), 0, columns_ - 1);
-    const int centreRow = std::clamp(static_cast<int>(std::floor(place.y)), 0, rows_ - 1);
+    const auto cellOf = [](float at, int count) {
+        return static_cast<int>(std::clamp(std::floor(at), 0.0f, static_cast<float>(count - 1)));
+    };
+    const int centreColumn = cellOf(place.x, columns_);
+    const int centreRow = cellOf(place.y, rows_);
     int nearest = kNoCell;
     float least = kFar;
     const auto consider = [&](int column, int row) {
@@ -109,7 +114,7 @@ Vec2 WalkGrid::NearestWalkable(Vec2 point) const {
         }
     };
     for (int ring = 0; ring <= std::max(columns_, rows_); ++ring) {
-        const float ringDistance = (static_cast<float>(ring) - 0.5f) * spacing_;
+        const float ringDistance = static_cast<float>(ring - 1) * spacing_;
         if (nearest != kNoCell && ringDistance > 0 && ringDistance * ringDistance > least) break;
         for (int offset = -ring; offset <= ring; ++offset) {
             consider(centreColumn + offset, centreRow - ring);

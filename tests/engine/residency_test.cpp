@@ -81,16 +81,30 @@ TEST_F(Residency, OnlyAPageDrawnBelowHalfItsHeldSizeGetsReducedCopies) {
     ASSERT_GT(plain, 0);
 
     image.Sized(icon.size.x / 3, icon.size.y / 3);
+    const Bitmap sparkling = GetWindow().Screenshot();
     // Made in the background, and put on the card over a few frames.
     DrawnFrames(6);
     EXPECT_EQ(BytesOf(page), plain * 4 / 3) << "a third more for its reduced copies";
+    // Sampled from them, the icon is smoothed, neither darkened nor lightened.
+    const Bitmap smooth = GetWindow().Screenshot();
+    EXPECT_NE(smooth.bytes, sparkling.bytes);
+    const auto brightness = [](const Bitmap& shot) {
+        double sum = 0;
+        for (const uint8_t channel : shot.bytes) sum += channel;
+        return sum / static_cast<double>(shot.bytes.size());
+    };
+    EXPECT_NEAR(brightness(smooth), brightness(sparkling), 0.5);
 }
 
 TEST_F(Residency, APageOnceDrawnSmallComesBackInTheBackgroundWithItsReducedCopiesAndLooksTheSame) {
     const Sprite& icon = *FindSprite("icon_201_7_1");
-    Node& shown = ui::AddImage(Scene(), icon.name).Sized(icon.size.x / 3, icon.size.y / 3).node();
+    Node& shown = ui::AddImage(Scene(), icon.name).Sized(icon.size.x, icon.size.y).node();
+    DrawnFrames(2);
+    const size_t plain = BytesOf(icon.texture);
+    shown.Sized(icon.size.x / 3, icon.size.y / 3);
     DrawnFrames(8);
     const size_t withCopies = BytesOf(icon.texture);
+    ASSERT_EQ(withCopies, plain * 4 / 3);
     const Bitmap before = GetWindow().Screenshot();
     shown.SetActive(false);
     DrawnFrames(240);

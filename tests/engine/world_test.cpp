@@ -56,17 +56,22 @@ TEST_F(WalkTest, TheNearestWalkableNodeIsTheNearestOfAllFromAnywhere) {
             if (agent.grid->IsWalkable({x, y})) nodes.push_back({x, y});
         }
     }
+    // Points on cells' edges, whose nearest nodes tie, and points between.
+    std::vector<Vec2> points;
     for (float y = -150; y <= 550; y += 23) {
-        for (float x = -150; x <= 1050; x += 29) {
-            const Vec2 point{x, y};
-            const Vec2 found = agent.grid->NearestWalkable(point);
-            if (agent.grid->IsWalkable(point)) {
-                EXPECT_EQ(found, point);
-                continue;
-            }
-            const auto nearest = std::ranges::min(nodes, {}, [&](Vec2 node) { return (node - point).SquaredLength(); });
-            EXPECT_EQ((found - point).SquaredLength(), (nearest - point).SquaredLength()) << x << ", " << y;
+        for (float x = -150; x <= 1050; x += 29) points.push_back({x, y});
+    }
+    for (float y = -32; y <= 432; y += 16) {
+        for (const float x : {-16.0f, 272.0f, 288.0f, 320.0f, 608.0f, 704.0f, 912.0f}) points.push_back({x, y});
+    }
+    for (const Vec2 point : points) {
+        const Vec2 found = agent.grid->NearestWalkable(point);
+        if (agent.grid->IsWalkable(point)) {
+            EXPECT_EQ(found, point);
+            continue;
         }
+        const auto nearest = std::ranges::min(nodes, {}, [&](Vec2 node) { return (node - point).SquaredLength(); });
+        EXPECT_EQ(found, nearest) << point.x << ", " << point.y;
     }
 }
 
