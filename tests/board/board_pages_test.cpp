@@ -19,21 +19,6 @@ class BoardPages : public BoardTest {
 protected:
     Renderer& GetRenderer() { return GetWindow().GetRenderer(); }
 
-    /// Frames as the game draws them, at 60 a second.
-    void DrawnFrames(int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            Frames(1);
-            GetRenderer().Prepare();
-        }
-    }
-
-    size_t BytesOf(const Texture* texture) {
-        for (const Renderer::TextureUse& use : GetRenderer().DrawnTextures()) {
-            if (use.texture == texture) return use.bytes;
-        }
-        return 0;
-    }
-
     /// Whether the sprite's page is on the card. A page that is not is asked for, so this is looked at once, last.
     static bool IsOnCard(const std::string& sprite) {
         Node& probe = ui::AddImage(scenes::Active(), sprite).node();
@@ -82,13 +67,13 @@ TEST_F(BoardPages, WhatTheBoardBringsNextIsOnTheCardBeforeItComes) {
         Data().CanDropBubble = false;
         const Texture* page = FindSprite(one.comes)->texture;
         DrawnFrames(4 * 60);
-        ASSERT_EQ(BytesOf(page), 0) << "nothing on the board draws from that page";
+        ASSERT_EQ(DrawnBytesOf(page), 0) << "nothing on the board draws from that page";
 
         one.act();
         // Before any frame has shown it: a page that is not on the card now is decoded in the frame that does.
         EXPECT_TRUE(IsOnCard(one.comes));
         DrawnFrames(30);
-        EXPECT_GT(BytesOf(page), 0) << "it is seen";
+        EXPECT_GT(DrawnBytesOf(page), 0) << "it is seen";
     }
 }
 

@@ -19,21 +19,6 @@ namespace {
 class Residency : public EngineTest {
 protected:
     Renderer& GetRenderer() { return GetWindow().GetRenderer(); }
-
-    /// Frames as the game draws them, at 60 a second.
-    void DrawnFrames(int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            Frames(1);
-            GetRenderer().Prepare();
-        }
-    }
-
-    size_t BytesOf(const Texture* texture) {
-        for (const Renderer::TextureUse& use : GetRenderer().DrawnTextures()) {
-            if (use.texture == texture) return use.bytes;
-        }
-        return 0;
-    }
 };
 
 TEST_F(Residency, APageThatNothingDrawsIsLetGoAndComesBackTheSame) {
@@ -62,8 +47,8 @@ TEST_F(Residency, TheScenesPagesGoAsSoonAsAnotherSceneTakesItsPlace) {
     scenes::Register("Taken", [](Node& scene) { ui::AddImage(scene, "button_green").Sized(320, 260); });
     scenes::Load("Left");
     DrawnFrames(2);
-    ASSERT_GT(BytesOf(left), 0);
-    const size_t sharedBytes = BytesOf(shared);
+    ASSERT_GT(DrawnBytesOf(left), 0);
+    const size_t sharedBytes = DrawnBytesOf(shared);
 
     scenes::Load("Taken");
     // Let go in the first frame of the new scene, and given back by the next.
@@ -77,14 +62,14 @@ TEST_F(Residency, OnlyAPageDrawnBelowHalfItsHeldSizeGetsReducedCopies) {
     const auto image = ui::AddImage(Scene(), icon.name).Sized(icon.size.x, icon.size.y);
     GetWindow().Screenshot();
     DrawnFrames(2);
-    const size_t plain = BytesOf(page);
+    const size_t plain = DrawnBytesOf(page);
     ASSERT_GT(plain, 0);
 
     image.Sized(icon.size.x / 3, icon.size.y / 3);
     const Bitmap sparkling = GetWindow().Screenshot();
     // Made in the background, and put on the card over a few frames.
     DrawnFrames(6);
-    EXPECT_EQ(BytesOf(page), plain * 4 / 3) << "a third more for its reduced copies";
+    EXPECT_EQ(DrawnBytesOf(page), plain * 4 / 3) << "a third more for its reduced copies";
     // Sampled from them, the icon is smoothed, neither darkened nor lightened.
     const Bitmap smooth = GetWindow().Screenshot();
     EXPECT_NE(smooth.bytes, sparkling.bytes);
@@ -100,10 +85,10 @@ TEST_F(Residency, APageOnceDrawnSmallComesBackInTheBackgroundWithItsReducedCopie
     const Sprite& icon = *FindSprite("icon_201_7_1");
     Node& shown = ui::AddImage(Scene(), icon.name).Sized(icon.size.x, icon.size.y).node();
     DrawnFrames(2);
-    const size_t plain = BytesOf(icon.texture);
+    const size_t plain = DrawnBytesOf(icon.texture);
     shown.Sized(icon.size.x / 3, icon.size.y / 3);
     DrawnFrames(8);
-    const size_t withCopies = BytesOf(icon.texture);
+    const size_t withCopies = DrawnBytesOf(icon.texture);
     ASSERT_EQ(withCopies, plain * 4 / 3);
     const Bitmap before = GetWindow().Screenshot();
     shown.SetActive(false);
@@ -117,7 +102,7 @@ TEST_F(Residency, APageOnceDrawnSmallComesBackInTheBackgroundWithItsReducedCopie
     DrawnFrames(4);
     shown.SetActive(true);
     EXPECT_EQ(GetWindow().Screenshot().bytes, before.bytes);
-    EXPECT_EQ(BytesOf(icon.texture), withCopies) << "its reduced copies came with it";
+    EXPECT_EQ(DrawnBytesOf(icon.texture), withCopies) << "its reduced copies came with it";
 }
 
 TEST_F(Residency, GreyCopiesHaveReducedCopiesBeforeAnythingDrawsThemSmall) {
@@ -143,9 +128,10 @@ TEST_F(Residency, GreyCopiesHaveReducedCopiesBeforeAnythingDrawsThemSmall) {
     Bitmap scratch;
     const Bitmap& grown = page->Pixels(scratch);
     ASSERT_GT(grown.height, 256);
-    EXPECT_EQ(BytesOf(page), grown.bytes.size() * 4 / 3);
+    EXPECT_EQ(DrawnBytesOf(page), grown.bytes.size() * 4 / 3);
     DrawnFrames(4);
-    EXPECT_EQ(GetRenderer().TextureBytes(), BytesOf(page)) << "the icons' pages, only read for the copies, are let go";
+    EXPECT_EQ(GetRenderer().TextureBytes(), DrawnBytesOf(page))
+        << "the icons' pages, only read for the copies, are let go";
 }
 
 TEST_F(Residency, APopUpWaitsUnseenForItsPagesToBeDecodedInTheBackground) {
@@ -158,7 +144,7 @@ TEST_F(Residency, APopUpWaitsUnseenForItsPagesToBeDecodedInTheBackground) {
     for (int frame = 0; frame < 12; ++frame) {
         DrawnFrames(1);
         shown.push_back(popup.frame->alpha);
-        if (popup.frame->alpha > 0 && BytesOf(page) == 0) wasDrawnBeforeItCame = true;
+        if (popup.frame->alpha > 0 && DrawnBytesOf(page) == 0) wasDrawnBeforeItCame = true;
     }
     EXPECT_EQ(shown.front(), 0) << "unseen while its page is decoded";
     EXPECT_GT(shown.back(), 0) << "then it springs up";
@@ -228,8 +214,8 @@ TEST_F(Residency, SpritesTwiceAsFineAsTheirNeighboursLieOnPagesOfTheirOwn) {
         const Bitmap& page = sprite.texture->Pixels(scratch);
         return size_t{4} * static_cast<size_t>(page.width) * static_cast<size_t>(page.height);
     };
-    EXPECT_EQ(BytesOf(medallion.texture), bytesWhole(medallion) / 4);
-    EXPECT_EQ(BytesOf(curtain.texture), bytesWhole(curtain));
+    EXPECT_EQ(DrawnBytesOf(medallion.texture), bytesWhole(medallion) / 4);
+    EXPECT_EQ(DrawnBytesOf(curtain.texture), bytesWhole(curtain));
 }
 
 }  // namespace

@@ -126,6 +126,20 @@ void Driver::Frames(int count) {
     }
 }
 
+void Driver::DrawnFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        Frames(1);
+        GetWindow().GetRenderer().Prepare();
+    }
+}
+
+size_t Driver::DrawnBytesOf(const Texture* texture) {
+    for (const Renderer::TextureUse& use : GetWindow().GetRenderer().DrawnTextures()) {
+        if (use.texture == texture) return use.bytes;
+    }
+    return 0;
+}
+
 void Driver::Wait(double seconds) {
     Frames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
 }

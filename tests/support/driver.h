@@ -11,6 +11,7 @@
 
 namespace plume {
 
+class Texture;
 class Window;
 
 /// A node as a player sees it.
@@ -53,6 +54,10 @@ public:
     App& GetApp() const { return *app_; }
 
     void Frames(int count = 1);
+    /// Frames as a window draws them, one after another, each prepared for the card.
+    void DrawnFrames(int count = 1);
+    /// What the card holds for a texture that the last frame drew from, reduced copies included; 0 for one it did not.
+    size_t DrawnBytesOf(const Texture* texture);
     void Wait(double seconds);
     /// Runs frames until the condition holds; false when it does not within that time.
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 20);

@@ -53,13 +53,6 @@ protected:
         return names;
     }
 
-    /// Frames as a window draws them, at 60 a second.
-    void DrawnFrames(int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            Frames(1);
-            GetWindow().GetRenderer().Prepare();
-        }
-    }
     /// What the card holds that the last frame did not draw: what is kept there for a while, or warmed for what is
     /// about to be seen.
     size_t UndrawnBytes() {
