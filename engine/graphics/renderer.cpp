@@ -216,7 +216,7 @@ void Renderer::Prepare() {
             preload::LeftOut();
             continue;
         }
-        Upload& upload = Uploaded(*batch.texture);
+        Upload& upload = Uploaded(*batch.texture, &batch);
         upload.isOnlyRead = false;
         const Vec2 perTexel{1 / upload.size.x, 1 / upload.size.y};
         AskForMipmaps(*batch.texture, upload, batch);
@@ -281,7 +281,7 @@ std::vector<Renderer::TextureUse> Renderer::DrawnTextures() const {
     return drawn;
 }
 
-Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
+Renderer::Upload& Renderer::Uploaded(const Texture& texture, const Batches::Batch* batch) {
     Upload& upload = uploads_[&texture];
     upload.lastDrawn = frame_;
     const int levelsLeftOut = LevelsLeftOut(texture);
@@ -329,7 +329,14 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture) {
     upload.spareCopies.clear();
     upload.copyLevel = upload.copyRows = 0;
     upload.hasRoomForCopies = false;
-    if (hasCopies) upload.spareCopies = std::move(decoded.reducedCopies);
+    const bool isDrawnSmall =
+        WasDrawnSmall(texture) || (batch != nullptr && LargestShrink(*batch) * storedSize.x / size.x > kMipmapShrink);
+    if (hasCopies) {
+        upload.spareCopies = std::move(decoded.reducedCopies);
+    } else if (IsReadFromFile(texture) && texture.WantsMipmaps() && isDrawnSmall) {
+        // The pixels are at hand in a frame that waits for the page anyway, rather than read from the file again.
+        upload.spareCopies = ReducedCopiesOf(*pixels);
+    }
     upload.sparedFrame = frame_;
     if (IsReadFromFile(texture) && WasDrawnSmall(texture) && !Contains(awaitingMipmaps_, &texture)) {
         awaitingMipmaps_.push_back(&texture);

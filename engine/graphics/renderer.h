@@ -86,7 +86,8 @@ private:
         std::vector<Bitmap> reducedCopies;
     };
 
-    Upload& Uploaded(const Texture& texture);
+    /// Puts the texture on the card at once, if it is not there already; `batch` is what draws from it.
+    Upload& Uploaded(const Texture& texture, const Batches::Batch* batch = nullptr);
     /// What the card holds for the textures in use.
     size_t HeldBytes() const;
     bool IsOnCard(const Texture& texture) const;
