@@ -128,9 +128,10 @@ void StopAppearing(RoutineHandle& appearing, Animator& animator) {
 }
 
 void AppearsWhenDrawable::OnEnable() {
-    Animator& animator = *node().Get<Animator>();
-    StopAppearing(appearing_, animator);
-    appearing_ = AppearWhenDrawable(*this, animator, state);
+    Animator* animator = node().Get<Animator>();
+    if (animator == nullptr) return;
+    StopAppearing(appearing_, *animator);
+    appearing_ = AppearWhenDrawable(*this, *animator, state);
 }
 
 void AppearsWhenDrawable::OnDisable() {

@@ -88,6 +88,11 @@ float ParticleEffect::Roll(ParticleOptions::Range range) {
     return Lerp(range.min, range.max, static_cast<float>(dice_ >> 8) / (1 << 24));
 }
 
+std::vector<const Sprite*> ParticleEffect::Sprites() const {
+    if (sprite_ == nullptr) return {};
+    return {sprite_};
+}
+
 void ParticleEffect::Draw(Painter& painter) {
     if (sprite_ == nullptr) return;
     for (const Particle& particle : particles_) {

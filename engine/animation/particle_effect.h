@@ -64,6 +64,7 @@ public:
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
     void Draw(Painter& painter) override;
+    std::vector<const Sprite*> Sprites() const override;
 
 private:
     struct Particle {

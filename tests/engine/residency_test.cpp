@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/particle_effect.h"
 #include "engine/core/scenes.h"
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/image.h"
@@ -149,6 +150,12 @@ TEST_F(Residency, APopUpWaitsUnseenForItsPagesToBeDecodedInTheBackground) {
     EXPECT_EQ(shown.front(), 0) << "unseen while its page is decoded";
     EXPECT_GT(shown.back(), 0) << "then it springs up";
     EXPECT_FALSE(wasDrawnBeforeItCame) << "no frame shows it without its picture";
+}
+
+TEST_F(Residency, ParticlesCountAmongThePicturesThatAScreenWaitsFor) {
+    Node& snow = Scene().AddChild("Snow");
+    snow.Add<ParticleEffect>(ParticleOptions{.sprite = "icon_201_7_1"});
+    EXPECT_EQ(preload::PagesOf(snow), std::vector{FindSprite("icon_201_7_1")->texture});
 }
 
 TEST_F(Residency, APictureAskedForAndGoneBeforeTheNextFrameIsPassedOver) {
