@@ -15,7 +15,7 @@ namespace {
 
 struct Requests {
     /// A page may be a picture that goes before the frame that would take it up.
-    std::vector<std::pair<Lifetime, const Texture*>> pages;
+    Pages pages;
     std::vector<std::pair<std::string, TextStyle>> texts;
 };
 
@@ -28,26 +28,24 @@ struct Card {
     int64_t leftOutFrame = -2;
 };
 
-template <class T>
-void AddOnce(std::vector<T>& list, T request) {
-    if (!Contains(list, request)) list.push_back(std::move(request));
+void AddPage(const Texture& page) {
+    AddOnce(Shared<Requests>().pages, page);
 }
 
-void AddPage(const Texture& page) {
-    auto& pages = Shared<Requests>().pages;
+}  // namespace
+
+void AddOnce(Pages& pages, const Texture& page) {
     if (std::ranges::none_of(pages, [&](const auto& asked) { return asked.second == &page; })) {
         pages.emplace_back(page, &page);
     }
 }
-
-}  // namespace
 
 void PageOf(std::string_view sprite) {
     if (const Sprite* found = GetSprite(sprite)) AddPage(*found->texture);
 }
 
 void Letters(std::string_view text, const TextStyle& style) {
-    AddOnce(Shared<Requests>().texts, {std::string(text), style});
+    AddOnce(Shared<Requests>().texts, std::pair{std::string(text), style});
 }
 
 bool Warm(const Node& node) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/text/text_layout.h"
 
 namespace plume {
@@ -12,6 +15,10 @@ class Node;
 /// at once asks for both while a scene loads, and the frames that are drawn next do the work: the letters at the next,
 /// the pages in the background. Without a window, none is.
 namespace plume::preload {
+
+/// Pages held with their lifetimes, for a page may be a picture that goes while it is asked for.
+using Pages = std::vector<std::pair<Lifetime, const Texture*>>;
+void AddOnce(Pages& pages, const Texture& page);
 
 /// The atlas page that holds this sprite.
 void PageOf(std::string_view sprite);

@@ -100,11 +100,16 @@ bool Bind(SDL_Texture& texture) {
     return Calls().AreThere() && SDL_GL_BindTexture(&texture, nullptr, nullptr) == 0;
 }
 
+/// Has the card sample a texture's reduced copies, once every level is there.
+void SampleReducedCopies(SDL_Texture& texture) {
+    if (Bind(texture)) Calls().setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
 /// Has the driver make the reduced copies, from what the card holds: for a texture whose pixels change as it is drawn.
 void MakeMipmaps(SDL_Texture* texture) {
     if (!Bind(*texture)) return;
     Calls().generateMipmap(GL_TEXTURE_2D);
-    Calls().setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    SampleReducedCopies(*texture);
 }
 
 /// Each half the size of the one before, down to a single pixel, as the card wants them.
@@ -115,6 +120,11 @@ std::vector<Bitmap> ReducedCopiesOf(const Bitmap& pixels) {
         copies.push_back(std::move(half));
     }
     return copies;
+}
+
+/// Whether the batch draws a page, held at `storedSize` of its source's `size`, below half of that.
+bool IsDrawnSmall(const Batches::Batch& batch, Vec2 storedSize, Vec2 size) {
+    return LargestShrink(batch) * storedSize.x / size.x > kMipmapShrink;
 }
 
 /// A page read from a file is made again from it, and its reduced copies are made with it in the background.
@@ -185,11 +195,7 @@ void Renderer::Prepare() {
     ++frame_;
     bytesToCard_ = kBytesToCardPerFrame;
     FreeSomeOfWhatWasLetGo();
-    for (const Texture* texture : std::exchange(awaitingMipmaps_, {})) {
-        const auto found = uploads_.find(texture);
-        if (found == uploads_.end() || !found->second.source.IsAlive() || found->second.hasMipmaps) continue;
-        if (!GiveReducedCopies(*texture, found->second)) awaitingMipmaps_.push_back(texture);
-    }
+    GiveAwaitedCopies();
     glyphs::StartAfreshIfFull();
     if (greyPage_ && greyPage_->IsFull()) {
         greyPage_->Clear();
@@ -197,18 +203,27 @@ void Renderer::Prepare() {
     }
     const bool isNewScene = !activeScene_.Is(scenes::Active());
     activeScene_ = scenes::Active();
-    for (const Texture* page : preload::Fulfil()) {
-        if (!std::ranges::any_of(awaitingWarmth_, [page](const auto& wanted) { return wanted.second == page; })) {
-            awaitingWarmth_.emplace_back(*page, page);
-        }
-    }
+    for (const Texture* page : preload::Fulfil()) preload::AddOnce(awaitingWarmth_, *page);
     std::erase_if(awaitingWarmth_,
                   [this](const auto& wanted) { return !wanted.first.IsAlive() || Warm(*wanted.second); });
     batches_.Clear();
     painter_.PaintStage();
-    drawCalls_.clear();
     const std::span<Batches::Batch> batches = batches_.Finish();
     if (isNewScene) DropThePreviousScene(batches);
+    MakeDrawCalls(batches);
+    DropUnusedTextures();
+}
+
+void Renderer::GiveAwaitedCopies() {
+    for (const Texture* texture : std::exchange(awaitingMipmaps_, {})) {
+        const auto found = uploads_.find(texture);
+        if (found == uploads_.end() || !found->second.source.IsAlive() || found->second.hasMipmaps) continue;
+        if (!GiveReducedCopies(*texture, found->second)) awaitingMipmaps_.push_back(texture);
+    }
+}
+
+void Renderer::MakeDrawCalls(std::span<Batches::Batch> batches) {
+    drawCalls_.clear();
     const bool isCovered = preload::IsCovered() && preload::CanWait();
     for (Batches::Batch& batch : batches) {
         // Below the overlay nothing is seen: a page is not waited for there, but decoded in the background.
@@ -227,7 +242,6 @@ void Renderer::Prepare() {
         for (Vertex& vertex : batch.vertices) vertex.texel = vertex.texel * perTexel;
         drawCalls_.push_back({upload.texture.get(), &batch});
     }
-    DropUnusedTextures();
 }
 
 void Renderer::Submit() {
@@ -317,31 +331,29 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture, const Batches::Batc
     // Grey copies are made of icons, which panels draw small, and a driver without a graphics card takes a tenth of a
     // second to give a page its first reduced copies: the page has them from the frame after it is made, which is
     // under the loading overlay, rather than from the first frame of a panel that draws it small.
-    if (isNew && &texture == greyPage_.get() && !Contains(awaitingMipmaps_, &texture)) {
-        awaitingMipmaps_.push_back(&texture);
-    }
+    if (isNew && &texture == greyPage_.get()) AddOnce(awaitingMipmaps_, &texture);
     upload.source = texture;
     upload.size = size;
     upload.storedSize = storedSize;
     upload.levelsLeftOut = levelsLeftOut;
     upload.bytes = upload.hasMipmaps ? pixels->bytes.size() * 4 / 3 : pixels->bytes.size();
     upload.revision = texture.Revision();
-    upload.spareCopies.clear();
-    upload.copyLevel = upload.copyRows = 0;
-    upload.hasRoomForCopies = false;
-    const bool isDrawnSmall =
-        WasDrawnSmall(texture) || (batch != nullptr && LargestShrink(*batch) * storedSize.x / size.x > kMipmapShrink);
-    if (hasCopies) {
-        upload.spareCopies = std::move(decoded.reducedCopies);
-    } else if (IsReadFromFile(texture) && texture.WantsMipmaps() && isDrawnSmall) {
-        // The pixels are at hand in a frame that waits for the page anyway, rather than read from the file again.
-        upload.spareCopies = ReducedCopiesOf(*pixels);
-    }
-    upload.sparedFrame = frame_;
-    if (IsReadFromFile(texture) && WasDrawnSmall(texture) && !Contains(awaitingMipmaps_, &texture)) {
-        awaitingMipmaps_.push_back(&texture);
-    }
+    PlanReducedCopies(texture, upload, batch, *pixels, hasCopies ? std::move(decoded.reducedCopies) : Copies());
     return upload;
+}
+
+void Renderer::PlanReducedCopies(const Texture& texture, Upload& upload, const Batches::Batch* batch,
+                                 const Bitmap& pixels, Copies made) {
+    upload.DropSpareCopies();
+    upload.sparedFrame = frame_;
+    if (!made.empty()) {
+        upload.spareCopies = std::move(made);
+    } else if (IsReadFromFile(texture) && texture.WantsMipmaps() &&
+               (WasDrawnSmall(texture) || (batch != nullptr && IsDrawnSmall(*batch, upload.storedSize, upload.size)))) {
+        // The pixels are at hand in a frame that waits for the page anyway, rather than read from the file again.
+        upload.spareCopies = ReducedCopiesOf(pixels);
+    }
+    if (IsReadFromFile(texture) && WasDrawnSmall(texture)) AddOnce(awaitingMipmaps_, &texture);
 }
 
 bool Renderer::IsOnCard(const Texture& texture) const {
@@ -408,7 +420,7 @@ bool Renderer::PutDecodedOnCard(const Texture& texture) {
     upload.lastDrawn = frame_;
     upload.spareCopies = std::move(made.reducedCopies);
     upload.sparedFrame = frame_;
-    if (WasDrawnSmall(texture) && !Contains(awaitingMipmaps_, &texture)) awaitingMipmaps_.push_back(&texture);
+    if (WasDrawnSmall(texture)) AddOnce(awaitingMipmaps_, &texture);
     decoding_.erase(found);
     return true;
 }
@@ -450,8 +462,7 @@ Renderer::Decoded Renderer::TakeDecoded(const Texture& texture) {
 
 void Renderer::AskForMipmaps(const Texture& texture, const Upload& upload, const Batches::Batch& batch) {
     if (upload.hasMipmaps || !texture.WantsMipmaps() || Contains(awaitingMipmaps_, &texture)) return;
-    const float heldShare = upload.storedSize.x / upload.size.x;
-    if (LargestShrink(batch) * heldShare <= kMipmapShrink) return;
+    if (!IsDrawnSmall(batch, upload.storedSize, upload.size)) return;
     awaitingMipmaps_.push_back(&texture);
     drawnSmall_.insert_or_assign(&texture, Lifetime(texture));
 }
@@ -463,17 +474,7 @@ bool Renderer::GiveReducedCopies(const Texture& texture, Upload& upload) {
         if (!Spend(kBytesToCardPerFrame)) return false;
         MakeMipmaps(upload.texture.get());
     } else {
-        if (upload.spareCopies.empty()) {
-            const auto job = decoding_.find(&texture);
-            if (job == decoding_.end() || !job->second.isDone || !job->second.isForCopies) {
-                if (job == decoding_.end() && decoding_.empty()) {
-                    StartDecoding(texture, texture.PixelsInBackground(), upload.levelsLeftOut, true);
-                }
-                return false;
-            }
-            upload.spareCopies = std::move(job->second.made->reducedCopies);
-            decoding_.erase(job);
-        }
+        if (upload.spareCopies.empty() && !TakeCopiesMade(texture, upload)) return false;
         const int halfWidth = std::max(Whole(upload.storedSize.x) / 2, 1);
         const int halfHeight = std::max(Whole(upload.storedSize.y) / 2, 1);
         const bool fits = !upload.spareCopies.empty() && upload.spareCopies.front().width == halfWidth &&
@@ -481,33 +482,51 @@ bool Renderer::GiveReducedCopies(const Texture& texture, Upload& upload) {
         // A file that can no longer be read leaves the page drawn from its finest level, and it is not asked for
         // them again.
         if (!fits || !Bind(*upload.texture)) {
-            upload.spareCopies.clear();
+            upload.DropSpareCopies();
             upload.hasMipmaps = true;
             return true;
         }
-        if (!upload.hasRoomForCopies) {
-            // The driver moves the page to fresh memory that has room for them, as costly as making it anew.
-            if (!Spend(upload.bytes)) return false;
-            for (size_t level = 0; level < upload.spareCopies.size(); ++level) {
-                const Bitmap& copy = upload.spareCopies[level];
-                Calls().image(GL_TEXTURE_2D, static_cast<int>(level) + 1, GL_RGBA, copy.width, copy.height, 0, GL_RGBA,
-                              GL_UNSIGNED_BYTE, nullptr);
-            }
-            upload.hasRoomForCopies = true;
-            return false;
-        }
-        for (; upload.copyLevel < std::ssize(upload.spareCopies); ++upload.copyLevel, upload.copyRows = 0) {
-            const Bitmap& copy = upload.spareCopies[static_cast<size_t>(upload.copyLevel)];
-            if (!PutRows(*upload.texture, upload.copyLevel + 1, copy, upload.copyRows)) return false;
-        }
-        upload.spareCopies.clear();
-        upload.copyLevel = 0;
-        Bind(*upload.texture);
-        Calls().setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        if (!PutCopiesOnCard(upload)) return false;
     }
     upload.hasMipmaps = true;
     // The reduced copies together take a third of what the finest level does.
     upload.bytes = upload.bytes * 4 / 3;
+    return true;
+}
+
+bool Renderer::TakeCopiesMade(const Texture& texture, Upload& upload) {
+    const auto job = decoding_.find(&texture);
+    const bool isMade =
+        job != decoding_.end() && job->second.isDone && job->second.isForCopies && job->second.source.Is(texture);
+    if (!isMade) {
+        if (job == decoding_.end() && decoding_.empty()) {
+            StartDecoding(texture, texture.PixelsInBackground(), upload.levelsLeftOut, true);
+        }
+        return false;
+    }
+    upload.spareCopies = std::move(job->second.made->reducedCopies);
+    decoding_.erase(job);
+    return true;
+}
+
+bool Renderer::PutCopiesOnCard(Upload& upload) {
+    if (!upload.hasRoomForCopies) {
+        // The driver moves the page to fresh memory that has room for them, as costly as making it anew.
+        if (!Spend(upload.bytes)) return false;
+        for (size_t level = 0; level < upload.spareCopies.size(); ++level) {
+            const Bitmap& copy = upload.spareCopies[level];
+            Calls().image(GL_TEXTURE_2D, static_cast<int>(level) + 1, GL_RGBA, copy.width, copy.height, 0, GL_RGBA,
+                          GL_UNSIGNED_BYTE, nullptr);
+        }
+        upload.hasRoomForCopies = true;
+        return false;
+    }
+    for (; upload.copyLevel < std::ssize(upload.spareCopies); ++upload.copyLevel, upload.copyRows = 0) {
+        const Bitmap& copy = upload.spareCopies[static_cast<size_t>(upload.copyLevel)];
+        if (!PutRows(*upload.texture, upload.copyLevel + 1, copy, upload.copyRows)) return false;
+    }
+    upload.DropSpareCopies();
+    SampleReducedCopies(*upload.texture);
     return true;
 }
 
@@ -535,19 +554,22 @@ bool Renderer::PutRows(SDL_Texture& texture, int level, const Bitmap& pixels, in
     return row >= pixels.height;
 }
 
-void Renderer::DropUnusedTextures() {
-    // What was decoded for a screen that has not come after all is not kept for it.
+// What was decoded for a screen that has not come after all is not kept for it.
+void Renderer::DropStaleDecodings() {
     for (auto entry = decoding_.begin(); entry != decoding_.end();) {
-        const Decoding& decoding = entry->second;
+        Decoding& decoding = entry->second;
         const bool isStale = decoding.isDone && frame_ - decoding.doneFrame > kFramesDecodedPagesWait;
-        if (!decoding.source.IsAlive() || isStale) {
-            if (entry->second.filling)
-                leaving_.push_back({std::move(entry->second.filling), decoding.made->pixels.bytes.size()});
-            entry = decoding_.erase(entry);
-        } else {
+        if (decoding.source.IsAlive() && !isStale) {
             ++entry;
+            continue;
         }
+        if (decoding.filling) leaving_.push_back({std::move(decoding.filling), decoding.made->pixels.bytes.size()});
+        entry = decoding_.erase(entry);
     }
+}
+
+void Renderer::DropUnusedTextures() {
+    DropStaleDecodings();
     LetGoWhere([this](const Texture* /*texture*/, const Upload& upload) {
         return !upload.source.IsAlive() || upload.isOnlyRead || frame_ - upload.lastDrawn > kIdleFrames;
     });
@@ -555,9 +577,7 @@ void Renderer::DropUnusedTextures() {
     for (auto& [texture, upload] : uploads_) {
         if (!upload.spareCopies.empty() && frame_ - upload.sparedFrame > kFramesDecodedPagesWait &&
             !Contains(awaitingMipmaps_, texture)) {
-            upload.spareCopies.clear();
-            upload.copyLevel = upload.copyRows = 0;
-            upload.hasRoomForCopies = false;
+            upload.DropSpareCopies();
         }
     }
     std::erase_if(drawnSmall_, [](const auto& entry) { return !entry.second.IsAlive(); });

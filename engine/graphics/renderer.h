@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/graphics/painter.h"
+#include "engine/graphics/preload.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -66,7 +67,7 @@ private:
         int64_t lastDrawn = 0;
         /// Put on the card only to read sprites from, such as those of grey copies, and let go at the frame's end.
         bool isOnlyRead = false;
-        /// Reduced copies made in the background for a page that was drawn small before, until they are on the card.
+        /// Reduced copies made for a page that is drawn small, until they are on the card.
         std::vector<Bitmap> spareCopies;
         int64_t sparedFrame = 0;
         /// How far the spare copies are on the card: whether the card has made room for them, the next level, and how
@@ -74,7 +75,14 @@ private:
         bool hasRoomForCopies = false;
         int copyLevel = 0;
         int copyRows = 0;
+
+        void DropSpareCopies() {
+            spareCopies.clear();
+            hasRoomForCopies = false;
+            copyLevel = copyRows = 0;
+        }
     };
+    using Copies = std::vector<Bitmap>;
 
     /// Pixels made in the background, already reduced as the page is to be held.
     struct Decoded {
@@ -100,6 +108,20 @@ private:
     /// Gives a texture its reduced copies from the next frame on, once it is drawn below half of the size it is held
     /// at.
     void AskForMipmaps(const Texture& texture, const Upload& upload, const Batches::Batch& batch);
+    /// Holds the reduced copies that a page just put on the card is to be given: those `made` with it in the
+    /// background, or, where it is drawn small, those made now from the pixels at hand.
+    void PlanReducedCopies(const Texture& texture, Upload& upload, const Batches::Batch* batch, const Bitmap& pixels,
+                           Copies made);
+    /// Gives each page awaiting its reduced copies what this frame can of them.
+    void GiveAwaitedCopies();
+    /// The draw calls of the frame's batches, putting on the card what they draw from; below the loading overlay a
+    /// page that is not there is left out and decoded in the background.
+    void MakeDrawCalls(std::span<Batches::Batch> batches);
+    /// Takes the reduced copies that the background made for a page on the card, or starts making them; true once
+    /// taken.
+    bool TakeCopiesMade(const Texture& texture, Upload& upload);
+    /// Makes room on the card for the spare copies, in a frame, and puts them there over the next; true once there.
+    bool PutCopiesOnCard(Upload& upload);
     /// Puts a page decoded in the background on the card, a strip at a time; true once it is all there.
     bool PutDecodedOnCard(const Texture& texture);
     /// Gives a page on the card its reduced copies, made in the background and put there a strip at a time; true once
@@ -112,6 +134,7 @@ private:
     /// card; true once every row is there.
     bool PutRows(SDL_Texture& texture, int level, const Bitmap& pixels, int& row);
     void DropUnusedTextures();
+    void DropStaleDecodings();
     /// Puts the texture among those to be given back over the next frames.
     std::map<const Texture*, Upload>::iterator LetGo(std::map<const Texture*, Upload>::iterator entry);
     void LetGoWhere(const std::function<bool(const Texture*, const Upload&)>& shouldGo);
@@ -152,7 +175,7 @@ private:
     };
     std::map<const Texture*, Decoding> decoding_;
     /// Asked for while a scene loads, until they are on the card.
-    std::vector<std::pair<Lifetime, const Texture*>> awaitingWarmth_;
+    preload::Pages awaitingWarmth_;
     /// What this frame may still send to the card, which the driver copies while the frame waits.
     size_t bytesToCard_ = 0;
     struct Leaving {
