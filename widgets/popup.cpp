@@ -13,8 +13,6 @@ namespace {
 constexpr float kAppearSeconds = 0.35f;
 constexpr float kDisappearSeconds = 0.22f;
 constexpr float kSmallest = 0.6f;
-/// Half a second at most, after which it comes with whatever pages have come.
-constexpr int kMostFramesForPages = 30;
 
 /// Looks at the end of the frame, before it is drawn and once its opener has set it up.
 Routine HoldUntilDrawable(Ref<Animator> animator, std::string state, Action then) {
@@ -22,10 +20,7 @@ Routine HoldUntilDrawable(Ref<Animator> animator, std::string state, Action then
     if (preload::CanWait() && !preload::Warm(animator->node())) {
         animator->Play(state);
         animator->speed = 0;
-        for (int frame = 1; frame < kMostFramesForPages && preload::CanWait() && !preload::Warm(animator->node());
-             ++frame) {
-            co_await NextFrame();
-        }
+        co_await preload::UntilWarm([&animator] { return preload::Warm(animator->node()); });
         animator->speed = 1;
         animator->Play(state);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/text/text_layout.h"
 
 namespace plume {
@@ -43,6 +44,18 @@ void LeftOut();
 /// Whether what opens can wait for its pages: only while frames are drawn one after another, as a window does, and not
 /// while the game moves on without them.
 bool CanWait();
+
+/// Half a second, the longest that what opens waits for its pages before it comes with those that have come.
+inline constexpr int kMostFramesToWaitForPages = 30;
+
+/// Waits as `Until` does, while frames are drawn and for `kMostFramesToWaitForPages` at most, until `isWarm`, which
+/// asks for the pages of what is to open, finds them on the card.
+template <class Condition>
+Routine UntilWarm(Condition isWarm) {
+    static_assert(std::is_trivially_destructible_v<Condition>,
+                  "g++ 12 destroys such captures twice inside co_await: capture `this`, or locals by reference");
+    for (int frame = 1; frame < kMostFramesToWaitForPages && CanWait() && !isWarm(); ++frame) co_await NextFrame();
+}
 
 /// For the renderer: renders the letters that were asked for, and hands over the pages.
 std::vector<const Texture*> Fulfil();

@@ -24,8 +24,6 @@ constexpr double kCoverSeconds = 0.4;
 constexpr double kSettleSeconds = 0.25;
 /// Three seconds at most, after which the overlay lifts with whatever pages have come.
 constexpr int kMostFramesForPages = 180;
-/// Half a second at most, after which the overlay comes with whatever of its own pages have come.
-constexpr int kMostFramesForOverlayPages = 30;
 
 constexpr float kBarWithData = 0.25f;
 constexpr int kStepsToData = 30;
@@ -57,9 +55,7 @@ Routine ShowWhenDrawable(Ref<Node> overlay) {
         if (part->IsActive()) parts.emplace_back(*part);
     }
     for (const Ref<Node>& part : parts) part->SetActive(false);
-    for (int frame = 1; frame < kMostFramesForOverlayPages && preload::CanWait() && !IsDrawable(*overlay); ++frame) {
-        co_await NextFrame();
-    }
+    co_await preload::UntilWarm([&overlay] { return IsDrawable(*overlay); });
     for (const Ref<Node>& part : parts) {
         if (part) part->SetActive(true);
     }
