@@ -174,7 +174,7 @@ void ItemController::CheckSealCarton(Point point) {
 }
 
 void ItemController::CheckDropItemAfterMerge(const ItemDataBase& newItemDataBase) const {
-    if (newItemDataBase.ItemLevel >= kBonusCoinLevel && newItemDataBase.ItemTypeID != item_chain::kCoins) {
+    if (ThrowsOffACoin(newItemDataBase)) {
         if (IHolder* cell = Board().GetEmptyItemHolderNearest(GetPoint())) {
             Board().SpawnItemController(item_id::kOneCoin, *cell, node().CanvasPosition());
         }

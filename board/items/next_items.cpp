@@ -31,9 +31,7 @@ void AddMerge(const ItemDataBase& row, bool bubblesMayCome, std::vector<std::str
     if (row.IsTopLevel() || item_chain::IsDish(row.ItemTypeID)) return;
     ids.push_back(row.MergeID);
     const ItemDataBase* merged = Data().GetItemDataBase(row.MergeID);
-    if (merged != nullptr && merged->ItemLevel >= kBonusCoinLevel && merged->ItemTypeID != item_chain::kCoins) {
-        ids.emplace_back(item_id::kOneCoin);
-    }
+    if (merged != nullptr && ThrowsOffACoin(*merged)) ids.emplace_back(item_id::kOneCoin);
     if (!bubblesMayCome) return;
     const BubbleFlags& flags = Shared<BubbleFlags>();
     if (flags.canAddBubble209_4_1 || !Data().IsDoneTutorial(board_tutorial::kBubble)) {
@@ -61,6 +59,10 @@ void ForEachMark(Each each) {
 }
 
 }  // namespace
+
+bool ThrowsOffACoin(const ItemDataBase& merged) {
+    return merged.ItemLevel >= kBonusCoinLevel && merged.ItemTypeID != item_chain::kCoins;
+}
 
 std::vector<std::string> ItemsThatMayComeNext() {
     GameData& game = Data().GetGameData();

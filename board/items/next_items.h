@@ -8,8 +8,13 @@
 
 namespace plume {
 
+struct ItemDataBase;
+
 /// A merge whose result has this level or more throws off a coin.
 inline constexpr int kBonusCoinLevel = 7;
+
+/// Whether a merge into `merged` throws off a coin: one of a high enough level that is no coin itself.
+bool ThrowsOffACoin(const ItemDataBase& merged);
 
 /// The ids of the items that the board can bring next, from what lies on it and waits for it: what its producers and
 /// chests drop, side drops and what an emptied producer becomes included; what its items merge into, and the coin and
