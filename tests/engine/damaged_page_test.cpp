@@ -16,6 +16,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
 #include "foundation/scenes/scene_controller.h"
+#include "tests/support/bytes.h"
 #include "tests/support/game/board_test.h"
 #include "tests/support/game/restaurant.h"
 
@@ -39,10 +40,6 @@ std::string PageFileOf(const std::string& sprite) {
         }
     }
     throw std::runtime_error("no atlas holds " + sprite);
-}
-
-void PutBigEndian(std::string& file, size_t at, uint32_t value) {
-    for (size_t i = 0; i < 4; ++i) file[at + i] = static_cast<char>(value >> (8 * (3 - i)));
 }
 
 uint32_t Crc(std::string_view bytes) {
@@ -131,11 +128,11 @@ protected:
         options.dataFolder = data_.emplace_back(std::make_unique<plume::TemporaryFolder>())->Path();
         PlayBoard(9, {{"4_1", "7_1_2"}, {"4_2", "7_1_2"}, {"4_3", "1_2_5"}, {"5_2", "204_4_3"}, {"5_3", "3_1_3"}});
         KeepOffersQuiet();
-        DrawnFrames(1);
+        PaintedSeconds(1);
     }
 
-    /// Frames as a phone draws them.
-    void DrawnFrames(double seconds) {
+    /// Frames as a phone draws them, each painted on the screen.
+    void PaintedSeconds(double seconds) {
         for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
             Frames(1);
             GetWindow().Draw();
@@ -147,15 +144,13 @@ protected:
         SceneController::Instance().LoadScene(scene, true, true);
         WaitForScene();
         ASSERT_EQ(scenes::ActiveName(), scene);
-        DrawnFrames(scene == "Merge" ? 0.5 : 3.5);
+        PaintedSeconds(scene == "Merge" ? 0.5 : 3.5);
     }
 
     /// What the card holds for the page of that sprite, when the last frame drew from it; nothing otherwise.
     std::optional<size_t> HeldFor(const std::string& sprite) {
-        for (const Renderer::TextureUse& use : GetWindow().GetRenderer().DrawnTextures()) {
-            if (use.texture == GetSprite(sprite)->texture) return use.bytes;
-        }
-        return std::nullopt;
+        const size_t bytes = DrawnBytesOf(GetSprite(sprite)->texture);
+        return bytes > 0 ? std::optional(bytes) : std::nullopt;
     }
 
     /// Whether making every image of the page clear leaves the screen as it is.
@@ -223,9 +218,9 @@ TEST_F(DamagedPage, DrawsAsNothingOnceReportedWhileTheRestOfTheScreenStays) {
         EXPECT_TRUE(DrawsNothingFromPage());
 
         // It plays on, and the page is reported once, though it is let go and read again on each visit.
-        DrawnFrames(2);
+        PaintedSeconds(2);
         Drag({"4_1", "4_2"});
-        DrawnFrames(1);
+        PaintedSeconds(1);
         EXPECT_EQ(IdAt("4_2"), "7_1_3");
         GoTo("Decoration");
         EXPECT_FALSE(HeldFor(kSpriteOnPage)) << "the restaurant does not draw the board's items";
@@ -252,7 +247,7 @@ TEST_F(DamagedPage, AnAtlasIndexCutShortIsReportedAndTheBoardPlaysOnWithoutItsSp
     ASSERT_TRUE(files::Write(index.string(), whole.substr(0, whole.size() / 2)));
 
     PlayTheBoard();
-    DrawnFrames(1);
+    PaintedSeconds(1);
     EXPECT_EQ(scenes::ActiveName(), "Merge");
     EXPECT_EQ(FindSprite(kSpriteOnPage), nullptr);
     EXPECT_NE(FindSprite("button_green"), nullptr) << "the other atlases are read as ever";
@@ -261,7 +256,7 @@ TEST_F(DamagedPage, AnAtlasIndexCutShortIsReportedAndTheBoardPlaysOnWithoutItsSp
         return defect.starts_with("the atlas \"" + atlas + "\" cannot be read");
     })) << testing::PrintToString(defects);
     Drag({"4_1", "4_2"});
-    DrawnFrames(1);
+    PaintedSeconds(1);
     EXPECT_EQ(IdAt("4_2"), "7_1_3");
 }
 

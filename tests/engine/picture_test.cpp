@@ -8,19 +8,12 @@
 #include "engine/graphics/texture.h"
 #include "engine/platform/files.h"
 #include "engine/video/video_decoder.h"
+#include "tests/support/bytes.h"
 #include "tests/support/sample_creatives.h"
 #include "tests/support/temporary_folder.h"
 
 namespace plume {
 namespace {
-
-void PutBigEndian(std::string& file, size_t at, uint32_t value, size_t count) {
-    for (size_t i = 0; i < count; ++i) file[at + i] = static_cast<char>(value >> (8 * (count - 1 - i)));
-}
-
-void PutLittleEndian(std::string& file, size_t at, uint32_t value, size_t count) {
-    for (size_t i = 0; i < count; ++i) file[at + i] = static_cast<char>(value >> (8 * i));
-}
 
 /// Where the width of the first frame header lies: after the start marker, the segments before it are skipped.
 size_t JpegFrameAt(const std::string& file) {
