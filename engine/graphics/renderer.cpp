@@ -321,7 +321,15 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture, const Batches::Batc
         upload.texture.reset();  // before its successor, so that the card never holds both
         upload.texture = NewPage(pixels->width, pixels->height);
     }
-    SDL_UpdateTexture(upload.texture.get(), nullptr, pixels->bytes.data(), pixels->width * 4);
+    // A page that is filled as the game runs sends the card only the rows that it has written since.
+    const std::optional<RowSpan> changed = isNew || isDecoded || levelsLeftOut != 0 || upload.levelsLeftOut != 0
+                                               ? std::nullopt
+                                               : texture.RowsChangedSince(upload.revision);
+    const RowSpan rows = changed.value_or(RowSpan{0, pixels->height});
+    if (const int first = std::max(rows.first, 0), end = std::min(rows.end, pixels->height); end > first) {
+        const SDL_Rect strip{0, first, pixels->width, end - first};
+        SDL_UpdateTexture(upload.texture.get(), &strip, pixels->At(0, first), pixels->width * 4);
+    }
     // A new texture is drawn at first without them, and gets them only if it is drawn small. A driver without a
     // graphics card compiles its means of making mipmaps when first asked, and that would hold up the game's first
     // frame by a sixth of a second.

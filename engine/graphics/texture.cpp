@@ -218,6 +218,7 @@ std::optional<Rect> PatchPage::Add(const Bitmap& patch) {
     shelfUsed_ = left + patch.width;
     shelfHeight_ = std::max(shelfHeight_, patch.height);
     ++revision_;
+    changes_.push_back({revision_, {top, top + patch.height}});
     const Vec2 corner{static_cast<float>(left), static_cast<float>(top)};
     return Rect{corner, corner + Vec2{static_cast<float>(patch.width), static_cast<float>(patch.height)}};
 }
@@ -226,7 +227,20 @@ void PatchPage::Clear() {
     bitmap_ = Bitmap(bitmap_.width, firstHeight_);
     shelfTop_ = shelfHeight_ = shelfUsed_ = 0;
     isFull_ = false;
-    ++revision_;
+    changes_.clear();
+    clearedRevision_ = ++revision_;
+}
+
+std::optional<RowSpan> PatchPage::RowsChangedSince(int revision) const {
+    if (revision < clearedRevision_) return std::nullopt;
+    std::optional<RowSpan> changed;
+    for (const Change& change : changes_) {
+        if (change.revision <= revision) continue;
+        changed = changed
+                      ? RowSpan{std::min(changed->first, change.rows.first), std::max(changed->end, change.rows.end)}
+                      : change.rows;
+    }
+    return changed.value_or(RowSpan{});
 }
 
 }  // namespace plume

@@ -42,6 +42,14 @@ struct Bitmap {
     std::vector<uint8_t> bytes;
 };
 
+/// Rows of a picture, from `first` up to but not including `end`.
+struct RowSpan {
+    int first = 0;
+    int end = 0;
+
+    bool operator==(const RowSpan&) const = default;
+};
+
 /// Something to draw from. It costs nothing until it is first drawn, so a game without a window never loads one.
 class Texture : public Object {
 public:
@@ -53,6 +61,8 @@ public:
     virtual std::function<Bitmap()> PixelsInBackground() const { return nullptr; }
     /// Changes whenever the pixels do.
     virtual int Revision() const { return 0; }
+    /// The rows whose pixels have changed since `revision`; nothing where that is not known, and any may have.
+    virtual std::optional<RowSpan> RowsChangedSince(int /*revision*/) const { return std::nullopt; }
     /// Whether it is drawn much smaller than it is, and should have reduced copies for that.
     virtual bool WantsMipmaps() const { return false; }
     /// The fewest texture pixels that any of its sprites has for a canvas pixel; 0 when that is not known.
@@ -109,9 +119,15 @@ public:
 
     const Bitmap& Pixels(Bitmap& /*scratch*/) const override { return bitmap_; }
     int Revision() const override { return revision_; }
+    std::optional<RowSpan> RowsChangedSince(int revision) const override;
     bool WantsMipmaps() const override { return wantsMipmaps_; }
 
 private:
+    struct Change {
+        int revision;
+        RowSpan rows;
+    };
+
     Bitmap bitmap_;
     int firstHeight_;
     int largestHeight_;
@@ -121,6 +137,9 @@ private:
     int shelfHeight_ = 0;
     int shelfUsed_ = 0;
     bool isFull_ = false;
+    /// What each patch since the page was last emptied wrote to, so that only those rows go to the card again.
+    std::vector<Change> changes_;
+    int clearedRevision_ = 0;
 };
 
 }  // namespace plume

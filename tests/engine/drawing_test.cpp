@@ -136,6 +136,42 @@ TEST_F(Drawing, TextAndGreyCopiesLookTheSameAfterTheirPagesHaveGrown) {
     EXPECT_TRUE(after.bytes == before.bytes) << "what lay on them before is drawn where it was";
 }
 
+TEST_F(Drawing, LettersAddedToAPageThatIsOnTheCardReachItWithoutDisturbingTheOthers) {
+    ui::AddLabel(Scene(), "Fresh melons", ui::kBody, {500, 100});
+    GetWindow().Screenshot();
+    Renderer& renderer = GetWindow().GetRenderer();
+    const auto onCard = [&renderer](const Sprite& sprite) {
+        const Bitmap read = renderer.ReadSprite(sprite);
+        Bitmap scratch;
+        const Bitmap& page = sprite.texture->Pixels(scratch);
+        const int left = static_cast<int>(sprite.pixels.min.x);
+        const int top = static_cast<int>(sprite.pixels.min.y);
+        for (int y = 0; y < read.height; ++y) {
+            if (!std::equal(read.At(0, y), read.At(0, y) + read.width * 4, page.At(left, top + y))) return false;
+        }
+        return read.width > 0;
+    };
+    const Sprite earlier = glyphs::Rendered(FontWeight::Black, U'F', 40, 0)->sprite;
+    const int heightBefore = [&] {
+        Bitmap scratch;
+        return earlier.texture->Pixels(scratch).height;
+    }();
+    ASSERT_TRUE(onCard(earlier));
+
+    // Letters of several sizes, so that they take more than one shelf of the page.
+    std::vector<Sprite> added;
+    for (const float pixels : {30.0f, 60.0f, 90.0f}) {
+        for (const char32_t character : std::u32string_view(U"Qxjz")) {
+            added.push_back(glyphs::Rendered(FontWeight::Black, character, pixels, 0)->sprite);
+        }
+    }
+    Bitmap scratch;
+    ASSERT_EQ(earlier.texture->Pixels(scratch).height, heightBefore) << "the page has not grown, and stays on the card";
+    for (const Sprite& sprite : added)
+        EXPECT_TRUE(onCard(sprite)) << sprite.pixels.min.x << ", " << sprite.pixels.min.y;
+    EXPECT_TRUE(onCard(earlier));
+}
+
 TEST_F(Drawing, AMissingSpriteOrTextIsReportedOnce) {
     for (int i = 0; i < 2; ++i) {
         ui::AddImage(Scene(), "no_such_sprite");

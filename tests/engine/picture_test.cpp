@@ -182,4 +182,25 @@ TEST(PatchPages, GrowAsTheyFillKeepingWhatTheyHandedOutAndShrinkWhenCleared) {
 }
 
 }  // namespace
+TEST(PatchPages, TellWhichRowsChangedSinceAnyRevisionUntilTheyAreCleared) {
+    PatchPage page(64, 64, 64, false);
+    const int untouched = page.Revision();
+    EXPECT_EQ(page.RowsChangedSince(untouched), RowSpan{});
+    const Rect first = *page.Add(Bitmap(10, 10));
+    const int afterFirst = page.Revision();
+    const Rect second = *page.Add(Bitmap(10, 4));
+    const Rect third = *page.Add(Bitmap(50, 12));  // a shelf of its own
+    const auto rows = [](const Rect& from, const Rect& to) {
+        return RowSpan{static_cast<int>(from.min.y), static_cast<int>(to.max.y)};
+    };
+    EXPECT_EQ(page.RowsChangedSince(untouched), rows(first, third));
+    EXPECT_EQ(page.RowsChangedSince(afterFirst), rows(second, third));
+    EXPECT_EQ(page.RowsChangedSince(page.Revision()), RowSpan{});
+
+    const int beforeClearing = page.Revision();
+    page.Clear();
+    EXPECT_EQ(page.RowsChangedSince(beforeClearing), std::nullopt) << "every row may have changed";
+    EXPECT_EQ(page.RowsChangedSince(page.Revision()), RowSpan{});
+}
+
 }  // namespace plume
