@@ -27,7 +27,7 @@ int OsNumber() {
 }
 
 /// Gives the download its name only once it has proved to be what it claims. Runs off the main thread.
-void Cache(const std::string& path, const std::string& bytes, bool isVideo) {
+void Cache(const std::string& path, std::string bytes, bool isVideo) {
     const std::string unproven = path + ".new.tmp";
     try {
         if (!isVideo && !Bitmap::Decode(bytes)) throw std::runtime_error("it is no picture");
@@ -114,13 +114,18 @@ void RumoAdsController::DownloadNext() {
     if (downloads_.empty()) return;
     const AdsElement element = downloads_.front();
     downloads_.erase(downloads_.begin());
-    http::Send(*this, {.url = element.url, .timeoutSeconds = kDownloadSeconds}, [this, element](const auto& response) {
+    http::Send(*this, {.url = element.url, .timeoutSeconds = kDownloadSeconds}, [this, element](auto& response) {
         if (!response.IsSuccess()) {
             log::Error("The creative {} cannot be fetched: {}", element.name, response.error);
             return DownloadNext();
         }
-        RunInBackground(*this, std::bind_front(&Cache, element.Path(), response.body, element.IsVideo()),
-                        [this] { DownloadNext(); });
+        // Megabytes: taken rather than copied, and given back where they are proved, not in a frame.
+        RunInBackground(
+            *this,
+            [path = element.Path(), bytes = std::move(response.body), isVideo = element.IsVideo()]() mutable {
+                Cache(path, std::move(bytes), isVideo);
+            },
+            [this] { DownloadNext(); });
     });
 }
 

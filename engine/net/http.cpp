@@ -73,6 +73,7 @@ public:
     /// Stays readable after the transfer is gone.
     std::shared_ptr<const bool> DoneFlag() const { return isDone_; }
     const Response& Result() const { return response_; }
+    Response& Result() { return response_; }
 
     void Finish(CURLcode code) {
         if (code != CURLE_OK) return Fail(code == CURLE_WRITE_ERROR ? "Response too large" : curl_easy_strerror(code));
@@ -139,8 +140,19 @@ private:
     static size_t OnBody(char* bytes, size_t /*one*/, size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
         if (transfer.response_.body.size() + count > transfer.request_.maxBytes) return 0;
+        if (transfer.response_.body.empty()) transfer.MakeRoomForTheBody();
         transfer.response_.body.append(bytes, count);
         return count;
+    }
+
+    /// Room for as long a body as the server announces, within what the request takes, so that a large answer is not
+    /// copied again and again as it grows. A server that announces more than it sends costs no more than that.
+    void MakeRoomForTheBody() {
+        curl_off_t announced = -1;
+        if (curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) != CURLE_OK || announced <= 0) {
+            return;
+        }
+        response_.body.reserve(std::min(static_cast<size_t>(announced), request_.maxBytes));
     }
 
     static size_t OnHeader(char* bytes, size_t /*one*/, size_t count, void* self) {
@@ -233,7 +245,7 @@ private:
                 if (current->transfer->IsDone()) finished.splice(finished.end(), line_->pending, current);
             }
         }
-        for (const Line::Pending& request : finished) {
+        for (Line::Pending& request : finished) {
             if (!request.done || !request.owner.IsAlive()) continue;
             Contained("the answer to a request", [&] { request.done(request.transfer->Result()); });
         }

@@ -34,7 +34,8 @@ struct Response {
     bool IsSuccess() const { return status >= 200 && status < 300; }
 };
 
-using Callback = std::function<void(const Response&)>;
+/// The answer is the callback's own: it may take what the answer holds, such as a large body, rather than copy it.
+using Callback = std::function<void(Response&)>;
 
 /// A request that `Send` started. Copies share it; one made by default stands for none.
 class Sent {

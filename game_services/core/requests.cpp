@@ -58,7 +58,7 @@ void ZunoCoreBase::SendOnMainWay(const std::string& address, http::Request reque
     const uint64_t serial = ++lastMainWay_;
     lane.mainWay = serial;
     lane.mainWayPatience = Time().RealTime() + std::min(request.timeoutSeconds, kLongestWait);
-    auto answered = [this, address, serial, done = std::move(done)](const http::Response& response) {
+    auto answered = [this, address, serial, done = std::move(done)](http::Response& response) {
         Lane& lane = lanes_[address];
         if (lane.mainWay == serial) {
             lane.mainWay = 0;
@@ -80,7 +80,7 @@ void ZunoCoreBase::SendOnPartingSender(const std::string& address, http::Request
         patience += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(std::max(0.0, lane.mainWayPatience - Time().RealTime())));
     }
-    auto answered = [this, address, done = std::move(done)](const http::Response& response) {
+    auto answered = [this, address, done = std::move(done)](http::Response& response) {
         --lanes_[address].onPartingSender;
         done(response);
     };

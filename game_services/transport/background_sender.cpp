@@ -86,7 +86,7 @@ private:
             const std::scoped_lock lock(mutex_);
             answered.swap(responses_);
         }
-        for (const http::Response& response : answered) {
+        for (http::Response& response : answered) {
             const http::Callback done = std::move(callbacks_.front());
             callbacks_.pop_front();
             Contained("the answer to a background request", [&] { done(response); });
