@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kMerges = 9;
 constexpr int kIdleFrames = 300;
+constexpr int kWarmFrames = 3;
 constexpr double kFramesPerSecond = 60;
 
 /// Every cell taken, by items of every sort; the first two cells of each row are twins.
@@ -70,6 +71,13 @@ double MergeFrameMilliseconds(Driver& driver, int row) {
 /// the same vertices, as a share of a core at 60 frames a second.
 double IdleShareAboveBare(Driver& driver) {
     Window& window = driver.GetWindow();
+    // The software driver compiles what it draws with the first time it is asked to, a third of a second at once: that
+    // is no share of the frames that follow, and would count as a point of the figure for every 300 of them.
+    for (int frame = 0; frame < kWarmFrames; ++frame) {
+        window.Draw();
+        SubmitBare(window);
+        WaitForCard(window);
+    }
     double whole = 0;
     double bare = 0;
     for (int frame = 0; frame < kIdleFrames; ++frame) {
