@@ -16,6 +16,9 @@ constexpr float kFeatherPixels = 1.25f;
 /// The widest slice of a round end or corner, in radians. A bend gentler than this needs no rounding.
 constexpr float kSlice = 0.27f;
 constexpr float kHalfTurn = std::numbers::pi_v<float>;
+/// A way that keeps its heading closer than this, from where its stretch began, is drawn as one stretch: a straight
+/// line sampled at many points costs no more than one of two.
+constexpr float kStraight = 1e-3f;
 
 /// A cut across the stroke, from its middle out to one edge.
 struct Rib {
@@ -91,6 +94,11 @@ void Line::Draw(Painter& painter) {
         Rib next{end.middle, Vec2{-way.y, way.x}.Normalized(), end.color};
         const Vec2 left = next.outward;
         const float bend = AngleFrom(end.outward, left);
+        if (start && std::abs(bend) < kStraight && std::abs(AngleFrom(start->outward, left)) < kStraight) {
+            travelled += way.Length();
+            end = {point, left, Lerp(startColor, endColor, travelled / length)};
+            continue;
+        }
         if (!start) {
             pen.Sweep(next, kHalfTurn);
         } else if (std::abs(bend) < kSlice) {
