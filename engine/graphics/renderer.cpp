@@ -85,14 +85,20 @@ struct CardCalls {
     }
 };
 
-const CardCalls& Calls() {
-    static const CardCalls calls{
+/// The calls of the card that the newest renderer draws on. They are looked up anew for each, for the library that
+/// holds them is let go with the last window, and may come back elsewhere in memory with the next.
+CardCalls& Calls() {
+    static CardCalls calls{};
+    return calls;
+}
+
+CardCalls CallsOfTheCurrentCard() {
+    return {
         .generateMipmap = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap")),
         .setParameter = reinterpret_cast<PFNGLTEXPARAMETERIPROC>(SDL_GL_GetProcAddress("glTexParameteri")),
         .image = reinterpret_cast<PFNGLTEXIMAGE2DPROC>(SDL_GL_GetProcAddress("glTexImage2D")),
         .partOfImage = reinterpret_cast<PFNGLTEXSUBIMAGE2DPROC>(SDL_GL_GetProcAddress("glTexSubImage2D")),
     };
-    return calls;
 }
 
 /// Binds the texture for the card's own calls; false where there are none.
@@ -184,6 +190,7 @@ Renderer::Renderer(SDL_Renderer& card)
     // they freed in its heap for good, and raise its own threshold so that the next ones stay there too. Given their
     // own mappings, they go back to the system as soon as they are freed.
     mallopt(M_MMAP_THRESHOLD, kOwnMapping);
+    Calls() = CallsOfTheCurrentCard();
     preload::SetCard([this](const Texture& texture) { return IsOnCard(texture); });
 }
 
