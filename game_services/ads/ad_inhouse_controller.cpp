@@ -106,10 +106,15 @@ void AdInhouseController::TakeCampaign(const Campaign& campaign) {
 
 void AdInhouseController::DownloadFile(const AdsItem& ads, Action onComplete) {
     const auto onResponse = [this, path = adsFolder_ + "/" + ads.FileName(),
-                             onComplete = std::move(onComplete)](const http::Response& response) {
+                             onComplete = std::move(onComplete)](http::Response& response) {
         if (!response.IsSuccess()) return log::Error("{}", response.error);
+        // Megabytes: taken rather than copied, and given back once written, not in a frame.
         RunInBackground(
-            *this, [path, bytes = response.body] { files::Write(path, bytes); },
+            *this,
+            [path, bytes = std::move(response.body)]() mutable {
+                const std::string written = std::move(bytes);
+                files::Write(path, written);
+            },
             [path, onComplete] {
                 if (files::Exists(path)) onComplete();
             });
