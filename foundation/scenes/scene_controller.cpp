@@ -113,10 +113,7 @@ Routine SceneController::SwitchBehindOverlay(std::string sceneName, bool nextFro
     if (nextFromStore) ui::PlaySound("sfx_transition");
     co_await RealSeconds(nextFromStore ? kSettleSeconds : 0);
     // The scene's pages come in the background while the overlay covers it, and it lifts on a scene that is whole.
-    for (int frame = 0; frame < kMostFramesForPages && preload::CanWait() && !preload::IsCoveredSceneDrawn(); ++frame) {
-        co_await NextFrame();
-    }
-    preload::Uncover();
+    co_await UntilTheCoveredSceneIsDrawn();
 
     co_await RealSeconds(overlay->GetInChildren<ILoadingOverlay>()->FadeOut());
     overlay->Destroy();
@@ -129,17 +126,30 @@ Routine SceneController::SwitchBehindBar(std::string sceneName) {
     loadCanvas->SetActive(true);
     progressBar->fillAmount = kBarWithScene;
     co_await NextFrame();
+    // Where frames are drawn, the first scene's pages come in the background too, while the bar fills in front of it.
+    // The screen that shows meanwhile is on the card first, for what is not there is left out of a covered frame.
+    co_await preload::UntilWarm([this] { return IsDrawable(*loadCanvas) && preload::Warm(scenes::Active()); });
+    if (preload::CanWait()) preload::CoverWith(*loadCanvas);
     if (!Open(sceneName)) {
+        preload::Uncover();
         loadCanvas->SetActive(wasShowing);
         isLoading = false;
         co_return;
     }
     const Ref<Node> opened = scenes::Active();
     co_await FillBar(kBarWithScene, 1, kStepsToFull, RealSeconds(kStepSeconds));
+    co_await UntilTheCoveredSceneIsDrawn();
     UnloadAllBut(*opened);
     co_await NextFrame();
     loadCanvas->SetActive(false);
     Complete();
+}
+
+Routine SceneController::UntilTheCoveredSceneIsDrawn() {
+    for (int frame = 0; frame < kMostFramesForPages && preload::CanWait() && !preload::IsCoveredSceneDrawn(); ++frame) {
+        co_await NextFrame();
+    }
+    preload::Uncover();
 }
 
 Routine SceneController::FillBar(float from, float to, int steps, Wait eachStep) const {

@@ -41,6 +41,8 @@ private:
     Routine OpenFirstScene();
     Routine SwitchBehindOverlay(std::string sceneName, bool nextFromStore);
     Routine SwitchBehindBar(std::string sceneName);
+    /// Waits, for three seconds at most, until the scene behind the cover is drawn whole, and lifts the cover.
+    Routine UntilTheCoveredSceneIsDrawn();
     Routine FillBar(float from, float to, int steps, Wait eachStep) const;
     bool Open(const std::string& sceneName);
     void Complete();

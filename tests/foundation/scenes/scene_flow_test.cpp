@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/core/clock.h"
+#include "engine/graphics/atlas.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
@@ -98,6 +100,31 @@ TEST_F(SceneFlowTest, TheFirstLaunchGoesFromTheMarkThroughAFillingBarToTheRestau
     EXPECT_EQ(OpenScenes(), Names{"Decoration"});
     EXPECT_EQ(arrivals.heard, Names{"Decoration"});
     EXPECT_TRUE(CanTap("Button"));
+}
+
+TEST_F(SceneFlowTest, TheFirstScenesPagesAreDecodedInTheBackgroundWhileTheBarFillsAndItLiftsOnAWholeScene) {
+    PlantSave([](GameData& data) { ReachLevel(data, 5); });
+    Boot();
+    // A picture from a page that the boot screen does not draw.
+    const char* const icon = "icon_201_7_1";
+    scenes::Register("Decoration", [icon](Node& scene) { ui::AddImage(scene, icon).Sized(200, 200); });
+    const Texture* page = FindSprite(icon)->texture;
+    const auto isDrawn = [this, page] {
+        return std::ranges::any_of(GetWindow().GetRenderer().DrawnTextures(),
+                                   [page](const Renderer::TextureUse& use) { return use.texture == page; });
+    };
+    int framesOpenButNotDrawn = 0;
+    const auto isOpening = [] {
+        return !SceneController::TryInstance() || Flow().isLoading || !scenes::Find("Decoration");
+    };
+    for (int frame = 0; frame < 1200 && isOpening(); ++frame) {
+        DrawnFrames(1);
+        if (scenes::Find("Decoration") && !isDrawn()) ++framesOpenButNotDrawn;
+    }
+    ASSERT_EQ(OpenScenes(), Names{"Decoration"});
+    EXPECT_GT(framesOpenButNotDrawn, 0) << "left out while it came in the background, rather than read in a frame";
+    DrawnFrames(1);
+    EXPECT_TRUE(isDrawn()) << "the bar lifted on the scene with its picture";
 }
 
 TEST_F(SceneFlowTest, LaterLaunchesSometimesOpenTheBoardOnceThePlayerIsPastLevelThree) {
