@@ -118,6 +118,16 @@ void MakeMipmaps(SDL_Texture* texture) {
     SampleReducedCopies(*texture);
 }
 
+/// Sends the card the `changed` rows of the pixels, or all of them where it is not known which changed.
+void SendRows(SDL_Texture& texture, const Bitmap& pixels, std::optional<RowSpan> changed) {
+    const RowSpan rows = changed.value_or(RowSpan{0, pixels.height});
+    const int first = std::max(rows.first, 0);
+    const int end = std::min(rows.end, pixels.height);
+    if (end <= first) return;
+    const SDL_Rect strip{0, first, pixels.width, end - first};
+    SDL_UpdateTexture(&texture, &strip, pixels.At(0, first), pixels.width * 4);
+}
+
 /// Each half the size of the one before, down to a single pixel, as the card wants them.
 std::vector<Bitmap> ReducedCopiesOf(const Bitmap& pixels) {
     std::vector<Bitmap> copies;
@@ -329,14 +339,8 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture, const Batches::Batc
         upload.texture = NewPage(pixels->width, pixels->height);
     }
     // A page that is filled as the game runs sends the card only the rows that it has written since.
-    const std::optional<RowSpan> changed = isNew || isDecoded || levelsLeftOut != 0 || upload.levelsLeftOut != 0
-                                               ? std::nullopt
-                                               : texture.RowsChangedSince(upload.revision);
-    const RowSpan rows = changed.value_or(RowSpan{0, pixels->height});
-    if (const int first = std::max(rows.first, 0), end = std::min(rows.end, pixels->height); end > first) {
-        const SDL_Rect strip{0, first, pixels->width, end - first};
-        SDL_UpdateTexture(upload.texture.get(), &strip, pixels->At(0, first), pixels->width * 4);
-    }
+    const bool isAdded = !isNew && !isDecoded && levelsLeftOut == 0 && upload.levelsLeftOut == 0;
+    SendRows(*upload.texture, *pixels, isAdded ? texture.RowsChangedSince(upload.revision) : std::nullopt);
     // A new texture is drawn at first without them, and gets them only if it is drawn small. A driver without a
     // graphics card compiles its means of making mipmaps when first asked, and that would hold up the game's first
     // frame by a sixth of a second.
