@@ -27,11 +27,12 @@ public:
     /// is reported the first time.
     const Bitmap& Pixels(Bitmap& scratch) const override {
         scratch = PixelsInBackground()();
-        if (scratch.width == 0) {
-            if (!std::exchange(isReported_, true)) log::Missing("atlas page", file_);
-            scratch = Bitmap(1, 1);
-        }
+        if (scratch.width == 0) scratch = InPlaceOfUnread();
         return scratch;
+    }
+    Bitmap InPlaceOfUnread() const override {
+        if (!std::exchange(isReported_, true)) log::Missing("atlas page", file_);
+        return Bitmap(1, 1);
     }
     std::function<Bitmap()> PixelsInBackground() const override {
         return [path = kFolder + file_] {

@@ -1,6 +1,7 @@
 #include "engine/graphics/batches.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace plume {
 namespace {
@@ -9,19 +10,34 @@ void Empty(Batches::Batch& batch) {
     batch.vertices.clear();
     batch.indices.clear();
     batch.shapeBounds.clear();
+    batch.finestShown = Batches::kNothingShown;
 }
 
 }  // namespace
+
+std::optional<TexelsPerPixel> TexelsPerPixelOf(const Vertex& first, const Vertex& second, const Vertex& third) {
+    const Vec2 p1 = second.position - first.position;
+    const Vec2 p2 = third.position - first.position;
+    const float area = p1.x * p2.y - p1.y * p2.x;
+    if (std::abs(area) < 1e-3f) return std::nullopt;
+    const Vec2 t1 = second.texel - first.texel;
+    const Vec2 t2 = third.texel - first.texel;
+    // The texels that one pixel to the right, and one pixel down, move over.
+    const float alongX = ((t1 * p2.y - t2 * p1.y) / area).Length();
+    const float alongY = ((t2 * p1.x - t1 * p2.x) / area).Length();
+    return TexelsPerPixel{std::min(alongX, alongY), std::max(alongX, alongY)};
+}
 
 void Batches::Clear() {
     for (Batch& batch : batches_) Empty(batch);
     used_ = 0;
 }
 
-void Batches::Add(const Texture& texture, std::span<const Vertex> polygon, bool continuesShape) {
+void Batches::Add(const Texture& texture, std::span<const Vertex> polygon, bool continuesShape, float shown) {
     if (!continuesShape || shape_.texture != &texture) PlaceShape();
     if (shape_.vertices.empty()) shape_.bounds = {polygon[0].position, polygon[0].position};
     shape_.texture = &texture;
+    shape_.finestShown = std::min(shape_.finestShown, shown);
     const int first = static_cast<int>(shape_.vertices.size());
     for (const Vertex& vertex : polygon) {
         shape_.vertices.push_back(vertex);
@@ -45,6 +61,7 @@ void Batches::PlaceShape() {
     for (const int index : shape_.indices) batch.indices.push_back(first + index);
     batch.bounds = batch.bounds.Including(shape_.bounds.min).Including(shape_.bounds.max);
     batch.shapeBounds.push_back(shape_.bounds);
+    batch.finestShown = std::min(batch.finestShown, shape_.finestShown);
     Empty(shape_);
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,6 +19,15 @@ struct Vertex {
     Vec2 texel;
 };
 
+/// How many texture pixels a triangle moves over for one screen pixel, along the screen's axis where that is fewest
+/// and where it is most.
+struct TexelsPerPixel {
+    float least;
+    float most;
+};
+/// None for a triangle without area.
+std::optional<TexelsPerPixel> TexelsPerPixelOf(const Vertex& first, const Vertex& second, const Vertex& third);
+
 /// The triangles of one frame, in as few draw calls as their overlaps allow: a shape joins an earlier batch of its
 /// texture when nothing drawn since then lies under it.
 class Batches {
@@ -27,11 +38,17 @@ public:
         std::vector<int> indices;
         Rect bounds;
         std::vector<Rect> shapeBounds;
+        /// The fewest texture pixels that a screen pixel shows of a picture, among the shapes that show theirs in
+        /// proportion: how much detail the page must hold for what the batch draws.
+        float finestShown = kNothingShown;
     };
+    static constexpr float kNothingShown = std::numeric_limits<float>::infinity();
 
     void Clear();
-    /// Adds a convex polygon. Those added one after another with `continuesShape` count as one shape.
-    void Add(const Texture& texture, std::span<const Vertex> polygon, bool continuesShape);
+    /// Adds a convex polygon. Those added one after another with `continuesShape` count as one shape. `shown` is how
+    /// many texture pixels a screen pixel shows of it, if it shows its picture in proportion.
+    void Add(const Texture& texture, std::span<const Vertex> polygon, bool continuesShape,
+             float shown = kNothingShown);
     std::span<Batch> Finish();
 
 private:

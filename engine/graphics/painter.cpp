@@ -70,9 +70,9 @@ Color Greyed(Color color) {
 Painter::Painter(Batches& batches, GreyCopy greyCopy, NearScreen nearScreen)
     : batches_(batches), greyCopy_(std::move(greyCopy)), nearScreen_(std::move(nearScreen)) {}
 
-void Painter::Quad(const Sprite& sprite, const Rect& area, Color color, const Rect& part) {
+void Painter::Quad(const Sprite& sprite, const Rect& area, Color color, const Rect& part, bool isStretched) {
     const auto corner = [&](Vec2 share) { return Corner{area.At(share), part.At(share), color}; };
-    Polygon(sprite, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+    Polygon(sprite, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, isStretched);
 }
 
 void Painter::Stamp(const Sprite& sprite, const Affine& place, Color color) {
@@ -80,7 +80,7 @@ void Painter::Stamp(const Sprite& sprite, const Affine& place, Color color) {
     Polygon(sprite, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
 }
 
-void Painter::Polygon(const Sprite& sprite, std::span<const Corner> corners) {
+void Painter::Polygon(const Sprite& sprite, std::span<const Corner> corners, bool isStretched) {
     const bool needsGreyCopy = placed_->grey && sprite.texture != Solid().texture;
     const Sprite& shown = needsGreyCopy ? greyCopy_(sprite) : sprite;
     Outline outline;
@@ -92,9 +92,15 @@ void Painter::Polygon(const Sprite& sprite, std::span<const Corner> corners) {
         outline.Add({position, Premultiplied(placed_->grey ? Greyed(color) : color),
                      shown.pixels.At({corner.share.x, 1 - corner.share.y})});
     }
+    // Measured before clipping, which leaves the proportions as they are but may leave no triangle.
+    const std::optional<TexelsPerPixel> spread =
+        isStretched || shown.texture == Solid().texture || outline.count < 3
+            ? std::nullopt
+            : TexelsPerPixelOf(outline.corners[0], outline.corners[1], outline.corners[2]);
     if (!isInsideClip) outline = Clipped(outline, clipInPixels_);
     if (outline.count < 3) return;
-    batches_.Add(*shown.texture, {outline.corners.data(), outline.count}, std::exchange(hasDrawnNode_, true));
+    batches_.Add(*shown.texture, {outline.corners.data(), outline.count}, std::exchange(hasDrawnNode_, true),
+                 spread ? spread->least : Batches::kNothingShown);
 }
 
 Rect Painter::NearlyVisible() const {

@@ -35,12 +35,14 @@ public:
     /// made ready in the background.
     void Expect(const Sprite& sprite);
 
-    /// The `part` of the sprite (in shares) over `area`.
-    void Quad(const Sprite& sprite, const Rect& area, Color color = {}, const Rect& part = {{0, 0}, {1, 1}});
+    /// The `part` of the sprite (in shares) over `area`. A part `isStretched` to fill a frame, such as the middle of a
+    /// sliced panel, has no detail of its own to show, and asks for none.
+    void Quad(const Sprite& sprite, const Rect& area, Color color = {}, const Rect& part = {{0, 0}, {1, 1}},
+              bool isStretched = false);
     /// The sprite at its native size, with its pivot at the origin of `place`.
     void Stamp(const Sprite& sprite, const Affine& place, Color color = {});
     /// A convex polygon of at most eight corners.
-    void Polygon(const Sprite& sprite, std::span<const Corner> corners);
+    void Polygon(const Sprite& sprite, std::span<const Corner> corners, bool isStretched = false);
     /// Plain white, for shapes that are only a colour.
     static const Sprite& Solid();
 

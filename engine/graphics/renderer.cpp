@@ -35,6 +35,12 @@ constexpr int kGreyPageWidth = 2048;
 constexpr int kGreyPageFirstHeight = 256;
 constexpr int kGreyPageHeight = 1024;
 constexpr int kMostLevelsLeftOut = 3;
+/// A page held below its full detail that the screen shows larger than that for longer than an animation's overshoot,
+/// as a camera that comes closer does, is made again in the background as fine as it is shown. It goes back to the
+/// detail of the screen once nothing has shown it larger for as long as an unseen texture is kept.
+constexpr int64_t kFramesShownLarger = 30;
+/// A texture pixel spread over a tenth more than a screen pixel is not worth a page four times the size.
+constexpr float kLeastTexelsPerPixel = 1 / 1.1f;
 /// What a frame sends to the card at most for pages that come back in the background. A driver without a graphics card
 /// copies a megabyte in one to three milliseconds, while the frame waits.
 constexpr size_t kBytesToCardPerFrame = size_t{3} << 20;
@@ -55,19 +61,10 @@ SDL_BlendMode PremultipliedBlending() {
 float LargestShrink(const Batches::Batch& batch) {
     float largest = 0;
     for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-        const Vertex& first = batch.vertices[static_cast<size_t>(batch.indices[i])];
-        const Vertex& second = batch.vertices[static_cast<size_t>(batch.indices[i + 1])];
-        const Vertex& third = batch.vertices[static_cast<size_t>(batch.indices[i + 2])];
-        const Vec2 p1 = second.position - first.position;
-        const Vec2 p2 = third.position - first.position;
-        const float area = p1.x * p2.y - p1.y * p2.x;
-        if (std::abs(area) < 1e-3f) continue;
-        const Vec2 t1 = second.texel - first.texel;
-        const Vec2 t2 = third.texel - first.texel;
-        // The texels that one pixel to the right, and one pixel down, move over.
-        const Vec2 alongX = (t1 * p2.y - t2 * p1.y) / area;
-        const Vec2 alongY = (t2 * p1.x - t1 * p2.x) / area;
-        largest = std::max({largest, alongX.Length(), alongY.Length()});
+        const auto spread = TexelsPerPixelOf(batch.vertices[static_cast<size_t>(batch.indices[i])],
+                                             batch.vertices[static_cast<size_t>(batch.indices[i + 1])],
+                                             batch.vertices[static_cast<size_t>(batch.indices[i + 2])]);
+        if (spread) largest = std::max(largest, spread->most);
     }
     return largest;
 }
@@ -150,7 +147,7 @@ bool IsReadFromFile(const Texture& texture) {
 
 /// Where even a sprite drawn at its full size has two texture pixels for each pixel of the screen, the card samples
 /// only the reduced copies of its page: the finest level would take three quarters of the memory and never be seen.
-int LevelsLeftOut(const Texture& texture) {
+int LevelsTheScreenLeavesOut(const Texture& texture) {
     const float zoom = screen::PixelsPerCanvasPixel();
     if (!texture.WantsMipmaps() || texture.Density() <= 0 || zoom <= 0) return 0;
     int levels = 0;
@@ -250,6 +247,7 @@ void Renderer::MakeDrawCalls(std::span<Batches::Batch> batches) {
         }
         Upload& upload = Uploaded(*batch.texture, &batch);
         upload.isOnlyRead = false;
+        NoteDetailShown(*batch.texture, batch);
         const Vec2 perTexel{1 / upload.size.x, 1 / upload.size.y};
         AskForMipmaps(*batch.texture, upload, batch);
         // Nor does the overlay lift on a page drawn small before its reduced copies are there.
@@ -318,6 +316,12 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture, const Batches::Batc
     const int levelsLeftOut = LevelsLeftOut(texture);
     const bool isCurrent = upload.source.Is(texture) && upload.revision == texture.Revision();
     if (isCurrent && upload.levelsLeftOut == levelsLeftOut) return upload;
+    // Wanted at another detail, a page read from its file is drawn as it is held until the background has made it
+    // anew.
+    if (isCurrent && upload.texture && IsReadFromFile(texture)) {
+        Warm(texture);
+        return upload;
+    }
 
     Decoded decoded = TakeDecoded(texture);
     const bool isDecoded = decoded.pixels.width > 0 && decoded.levelsLeftOut <= levelsLeftOut;
@@ -381,6 +385,33 @@ bool Renderer::IsOnCard(const Texture& texture) const {
            found->second.revision == texture.Revision() && found->second.levelsLeftOut == LevelsLeftOut(texture);
 }
 
+int Renderer::LevelsLeftOut(const Texture& texture) const {
+    const int forTheScreen = LevelsTheScreenLeavesOut(texture);
+    const auto found = shownLarger_.find(&texture);
+    if (found == shownLarger_.end() || !found->second.source.Is(texture) || !IsLasting(found->second)) {
+        return forTheScreen;
+    }
+    return std::min(forTheScreen, found->second.levelsLeftOut);
+}
+
+bool Renderer::IsLasting(const ShownLarger& larger) const {
+    return frame_ - larger.since >= kFramesShownLarger;
+}
+
+void Renderer::NoteDetailShown(const Texture& texture, const Batches::Batch& batch) {
+    const int forTheScreen = LevelsTheScreenLeavesOut(texture);
+    if (forTheScreen == 0 || !IsReadFromFile(texture)) return;
+    // The batch's texture pixels are those of the page at its full size; each level left out halves them.
+    int shown = forTheScreen;
+    while (shown > 0 && std::ldexp(batch.finestShown, -shown) < kLeastTexelsPerPixel) --shown;
+    if (shown == forTheScreen) return;
+    ShownLarger& larger = shownLarger_[&texture];
+    const bool goesOn = larger.source.Is(texture) && (IsLasting(larger) || larger.lastShown >= frame_ - 1);
+    if (!goesOn) larger = {.source = texture, .levelsLeftOut = shown, .since = frame_};
+    larger.levelsLeftOut = std::min(larger.levelsLeftOut, shown);
+    larger.lastShown = frame_;
+}
+
 bool Renderer::WasDrawnSmall(const Texture& texture) const {
     const auto found = drawnSmall_.find(&texture);
     return found != drawnSmall_.end() && found->second.Is(texture);
@@ -416,10 +447,26 @@ bool Renderer::PutDecodedOnCard(const Texture& texture) {
         return false;
     }
     Decoded& made = *decoding.made;
-    // A page that could not be read is reported as it is drawn, and one now held at another detail is reduced anew.
-    if (made.pixels.width == 0 || made.levelsLeftOut != LevelsLeftOut(texture)) {
-        Uploaded(texture);
-        return true;
+    const auto held = uploads_.find(&texture);
+    const bool isHeld = held != uploads_.end() && held->second.source.Is(texture) && held->second.texture;
+    if (made.pixels.width == 0) {
+        // A page on the card that was to be made at another detail stays as it is held, if its file can no longer be
+        // read.
+        if (isHeld) {
+            held->second.levelsLeftOut = LevelsLeftOut(texture);
+            decoding_.erase(found);
+            return true;
+        }
+        // One that was not is drawn as nothing, and reported, without reading its file again in this frame.
+        made.pixels = texture.InPlaceOfUnread();
+        made.size = {static_cast<float>(made.pixels.width), static_cast<float>(made.pixels.height)};
+        made.levelsLeftOut = LevelsLeftOut(texture);
+        made.reducedCopies.clear();
+    }
+    // Now wanted at another detail, it is made again.
+    if (made.levelsLeftOut != LevelsLeftOut(texture)) {
+        decoding_.erase(found);
+        return false;
     }
     if (!decoding.filling) {
         if (!Spend(made.pixels.bytes.size())) return false;
@@ -428,6 +475,8 @@ bool Renderer::PutDecodedOnCard(const Texture& texture) {
     if (!PutRows(*decoding.filling, 0, made.pixels, decoding.rowsOnCard)) return false;
 
     Upload& upload = uploads_[&texture];
+    // What it held before may still be drawn from in this frame.
+    if (upload.texture) leaving_.push_back({std::move(upload.texture), upload.bytes});
     upload = {};
     upload.source = texture;
     upload.texture = std::move(decoding.filling);
@@ -600,6 +649,12 @@ void Renderer::DropUnusedTextures() {
         }
     }
     std::erase_if(drawnSmall_, [](const auto& entry) { return !entry.second.IsAlive(); });
+    // Shown larger no longer, or only for a moment.
+    std::erase_if(shownLarger_, [this](const auto& entry) {
+        const ShownLarger& larger = entry.second;
+        const int64_t unshown = frame_ - larger.lastShown;
+        return !larger.source.IsAlive() || unshown > kIdleFrames || (!IsLasting(larger) && unshown > 0);
+    });
     while (!uploads_.empty() && HeldBytes() > kTextureBudget) {
         const auto oldest =
             std::ranges::min_element(uploads_, {}, [](const auto& entry) { return entry.second.lastDrawn; });

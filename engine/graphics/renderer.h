@@ -94,12 +94,28 @@ private:
         std::vector<Bitmap> reducedCopies;
     };
 
-    /// Puts the texture on the card at once, if it is not there already; `batch` is what draws from it.
+    /// A page that the screen has shown larger than its detail for long enough to be made again finer.
+    struct ShownLarger {
+        Lifetime source;
+        /// As many as leave it as fine as it has been shown.
+        int levelsLeftOut = 0;
+        int64_t since = 0;
+        int64_t lastShown = 0;
+    };
+
+    /// Puts the texture on the card at once, if it is not there already; `batch` is what draws from it. A page that is
+    /// there at another detail than it is now wanted at is drawn as it is, and made anew in the background.
     Upload& Uploaded(const Texture& texture, const Batches::Batch* batch = nullptr);
     /// What the card holds for the textures in use.
     size_t HeldBytes() const;
     bool IsOnCard(const Texture& texture) const;
     bool WasDrawnSmall(const Texture& texture) const;
+    /// How many times the texture is halved on the card: as many as the screen leaves unseen, fewer where it is shown
+    /// larger.
+    int LevelsLeftOut(const Texture& texture) const;
+    bool IsLasting(const ShownLarger& larger) const;
+    /// Notes how large the batch shows its page's pixels, which a page held below its full detail may need more of.
+    void NoteDetailShown(const Texture& texture, const Batches::Batch& batch);
     /// Decodes the texture's pixels on another thread, reduces them by `levels`, and makes their reduced copies if it
     /// was drawn small before; for a page that is on the card already, only the copies are made and kept.
     void StartDecoding(const Texture& texture, std::function<Bitmap()> work, int levels, bool isForCopies);
@@ -154,6 +170,7 @@ private:
     std::vector<const Texture*> awaitingMipmaps_;
     /// Pages once drawn small, whose reduced copies are made with them when they come back.
     std::map<const Texture*, Lifetime> drawnSmall_;
+    std::map<const Texture*, ShownLarger> shownLarger_;
     std::unique_ptr<PatchPage> greyPage_;
     std::map<const Sprite*, Sprite> greyCopies_;
     /// Drawn to in place of a display that has more pixels than the game wants.

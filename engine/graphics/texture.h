@@ -59,6 +59,9 @@ public:
     /// pixels and is safe on another thread, giving an empty bitmap where `Pixels` would report a fault. Null for one
     /// whose pixels are at hand.
     virtual std::function<Bitmap()> PixelsInBackground() const { return nullptr; }
+    /// What it draws where `PixelsInBackground` gave nothing, reporting the fault as `Pixels` would without reading
+    /// again.
+    virtual Bitmap InPlaceOfUnread() const { return Bitmap(1, 1); }
     /// Changes whenever the pixels do.
     virtual int Revision() const { return 0; }
     /// The rows whose pixels have changed since `revision`; nothing where that is not known, and any may have.

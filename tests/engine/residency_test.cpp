@@ -106,6 +106,54 @@ TEST_F(Residency, APageOnceDrawnSmallComesBackInTheBackgroundWithItsReducedCopie
     EXPECT_EQ(DrawnBytesOf(icon.texture), withCopies) << "its reduced copies came with it";
 }
 
+TEST_F(Residency, APageShownLargerThanItIsHeldIsMadeFinerInTheBackgroundAndCoarserAgainOnceItIsNot) {
+    // Held at half its size where the screen is half the canvas.
+    const Sprite& medallion = *GetSprite("medallion_chef");
+    const Texture* page = medallion.texture;
+    Node& shown = ui::AddImage(Scene(), medallion.name).Sized(medallion.size.x, medallion.size.y).node();
+    GetWindow().Screenshot();
+    DrawnFrames(2);
+    const size_t half = DrawnBytesOf(page);
+    ASSERT_GT(half, 0);
+
+    // An animation that overshoots for a moment is not worth a page four times the size.
+    shown.Sized(medallion.size.x * 1.5f, medallion.size.y * 1.5f);
+    DrawnFrames(10);
+    shown.Sized(medallion.size.x, medallion.size.y);
+    DrawnFrames(40);
+    ASSERT_EQ(DrawnBytesOf(page), half);
+
+    shown.Sized(medallion.size.x * 1.5f, medallion.size.y * 1.5f);
+    const Bitmap coarse = GetWindow().Screenshot();
+    int frames = 1;
+    bool isAlwaysDrawn = true;
+    for (; frames < 90 && DrawnBytesOf(page) != half * 4; ++frames) {
+        DrawnFrames(1);
+        isAlwaysDrawn = isAlwaysDrawn && DrawnBytesOf(page) > 0;
+    }
+    EXPECT_GE(frames, 30) << "only once it has been shown larger for half a second";
+    EXPECT_LT(frames, 90) << "made whole";
+    EXPECT_TRUE(isAlwaysDrawn) << "drawn as it was held until the finer page was on the card";
+    EXPECT_NE(GetWindow().Screenshot().bytes, coarse.bytes) << "and drawn from it";
+
+    shown.Sized(medallion.size.x, medallion.size.y);
+    DrawnFrames(200);
+    EXPECT_EQ(DrawnBytesOf(page), half) << "back at the screen's own detail, once nothing has shown it larger";
+}
+
+TEST_F(Residency, TheStretchedPartsOfASlicedPanelAskForNoFinerPage) {
+    const Sprite& panel = *GetSprite("button_green");
+    ui::AddImage(Scene(), panel.name).Sized(panel.size.x * 5, panel.size.y * 4);
+    GetWindow().Screenshot();
+    DrawnFrames(2);
+    const size_t held = DrawnBytesOf(panel.texture);
+    Bitmap scratch;
+    const Bitmap& whole = panel.texture->Pixels(scratch);
+    ASSERT_EQ(held, size_t{4} * static_cast<size_t>(whole.width / 2) * static_cast<size_t>(whole.height / 2));
+    DrawnFrames(60);
+    EXPECT_EQ(DrawnBytesOf(panel.texture), held) << "its corners are drawn at their own size";
+}
+
 TEST_F(Residency, GreyCopiesHaveReducedCopiesBeforeAnythingDrawsThemSmall) {
     const Sprite& icon = *FindSprite("icon_201_7_1");
     ui::AddImage(Scene(), icon.name).Sized(icon.size.x, icon.size.y).node().grey = true;
