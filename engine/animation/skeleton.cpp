@@ -150,7 +150,12 @@ void Skeleton::Draw(Painter& painter) {
     for (size_t i = 0; i < rig_->slots.size(); ++i) {
         const Rig::Slot& slot = rig_->slots[i];
         const float alpha = pose_[rig_->AlphaIndex(i)];
-        if (SpriteIn(i) == nullptr || alpha <= 0) continue;
+        if (SpriteIn(i) == nullptr) continue;
+        // A part hidden for now, such as a face while the figure turns its back, may show again in a moment.
+        if (alpha <= 0) {
+            painter.Expect(*SpriteIn(i));
+            continue;
+        }
         painter.Stamp(*SpriteIn(i), bones_[slot.bone] * slot.onBone, kWhite.WithAlpha(alpha));
     }
 }

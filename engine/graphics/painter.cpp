@@ -85,10 +85,12 @@ void Painter::Polygon(const Sprite& sprite, std::span<const Corner> corners, boo
     const Sprite& shown = needsGreyCopy ? greyCopy_(sprite) : sprite;
     Outline outline;
     bool isInsideClip = true;
+    bool isNearClip = false;
     for (const Corner& corner : corners) {
         const Vec2 position = toPixels_(corner.position);
         const Color color = corner.color * tint_;
         isInsideClip = isInsideClip && clipInPixels_.Contains(position);
+        isNearClip = isNearClip || nearClipInPixels_.Contains(position);
         outline.Add({position, Premultiplied(placed_->grey ? Greyed(color) : color),
                      shown.pixels.At({corner.share.x, 1 - corner.share.y})});
     }
@@ -98,7 +100,11 @@ void Painter::Polygon(const Sprite& sprite, std::span<const Corner> corners, boo
             ? std::nullopt
             : TexelsPerPixelOf(outline.corners[0], outline.corners[1], outline.corners[2]);
     if (!isInsideClip) outline = Clipped(outline, clipInPixels_);
-    if (outline.count < 3) return;
+    if (outline.count < 3) {
+        // Just beyond the screen, or beyond the edge of what it scrolls in, it may come into view in a moment.
+        if (isNearClip) Expect(sprite);
+        return;
+    }
     batches_.Add(*shown.texture, {outline.corners.data(), outline.count}, std::exchange(hasDrawnNode_, true),
                  spread ? spread->least : Batches::kNothingShown);
 }
@@ -126,6 +132,7 @@ void Painter::PaintStage() {
         placed_ = &placed;
         toPixels_ = canvasToPixels_ * placed.toCanvas;
         clipInPixels_ = canvasToPixels_.Bounds(placed.clip).Grown(0.01f);
+        nearClipInPixels_ = {clipInPixels_.min - clipInPixels_.Size() / 4, clipInPixels_.max + clipInPixels_.Size() / 4};
         tint_ = graphic->tint.WithAlpha(graphic->tint.a * placed.alpha);
         hasDrawnNode_ = false;
         Contained(placed.node->name, [&] { graphic->Draw(*this); });

@@ -57,6 +57,8 @@ private:
     const Placed* placed_ = nullptr;
     Affine toPixels_;
     Rect clipInPixels_;
+    /// What may come into view in a moment.
+    Rect nearClipInPixels_;
     Color tint_;
     bool hasDrawnNode_ = false;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/particle_effect.h"
+#include "engine/animation/skeleton.h"
 #include "engine/core/scenes.h"
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/image.h"
@@ -181,6 +182,24 @@ TEST_F(Residency, GreyCopiesHaveReducedCopiesBeforeAnythingDrawsThemSmall) {
     DrawnFrames(4);
     EXPECT_EQ(GetRenderer().TextureBytes(), DrawnBytesOf(page))
         << "the icons' pages, only read for the copies, are let go";
+}
+
+TEST_F(Residency, WhatMayComeIntoViewInAMomentIsKeptReadyThoughNotDrawn) {
+    // A figure that turns its back hides its face; an icon just beyond the edge of the screen may scroll into it.
+    Scene().AddChild("Chef").At(0, -200).Add<Skeleton>("chef", "walk_back");
+    const Sprite& icon = *FindSprite("icon_201_7_1");
+    ui::AddImage(Scene(), icon.name).Sized(200, 200).At(540 + 100 + 150, 0);
+    const Texture* face = FindSprite("face_calm")->texture;
+    ASSERT_NE(face, FindSprite("chef_body")->texture);
+    DrawnFrames(300);
+    for (const Texture* page : {face, icon.texture}) {
+        EXPECT_EQ(DrawnBytesOf(page), 0) << "not drawn";
+        EXPECT_TRUE(GetRenderer().Warm(*page)) << "but on the card, long after unseen pages are let go";
+    }
+
+    ui::AddImage(Scene(), "mini_cow").Sized(200, 200).At(540 + 100 + 400, 0);
+    DrawnFrames(10);
+    EXPECT_FALSE(GetRenderer().Warm(*FindSprite("mini_cow")->texture)) << "what lies farther is not";
 }
 
 TEST_F(Residency, APopUpWaitsUnseenForItsPagesToBeDecodedInTheBackground) {
