@@ -704,6 +704,13 @@ const Sprite& Renderer::GreyCopyOf(const Sprite& sprite) {
     // Only baked sprites are sure to stay where they are, and the same.
     if (sprite.texture->Revision() != 0) return sprite;  // NOLINT(bugprone-return-const-ref-from-parameter)
     if (const auto made = greyCopies_.find(&sprite); made != greyCopies_.end()) return made->second;
+    // Below the loading overlay, a page that is not on the card is decoded in the background rather than read now:
+    // the sprite is left out as its page is, and greyed once the page is there.
+    const Texture& page = *sprite.texture;
+    if (preload::IsCovered() && preload::CanWait() && IsReadFromFile(page) && !IsOnCard(page) && !Warm(page)) {
+        preload::LeftOut();
+        return sprite;  // NOLINT(bugprone-return-const-ref-from-parameter)
+    }
     if (!greyPage_) {
         greyPage_ = std::make_unique<PatchPage>(kGreyPageWidth, kGreyPageFirstHeight, kGreyPageHeight, true);
     }

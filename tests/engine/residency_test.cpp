@@ -184,6 +184,24 @@ TEST_F(Residency, GreyCopiesHaveReducedCopiesBeforeAnythingDrawsThemSmall) {
         << "the icons' pages, only read for the copies, are let go";
 }
 
+TEST_F(Residency, UnderTheLoadingOverlayAGreyIconWaitsForItsPageInTheBackground) {
+    const Texture* page = FindSprite("icon_201_7_1")->texture;
+    DrawnFrames(1);
+    preload::CoverWith(Scene().AddChild("Overlay"));
+    ui::AddImage(Scene(), "icon_201_7_1").Sized(200, 200).node().grey = true;
+    DrawnFrames(1);
+    EXPECT_FALSE(preload::IsCoveredSceneDrawn()) << "its page is not read in the frame";
+    EXPECT_FALSE(GetRenderer().Warm(*page)) << "nor put on the card";
+    int frames = 1;
+    for (; frames < 60 && !preload::IsCoveredSceneDrawn(); ++frames) DrawnFrames(1);
+    EXPECT_LT(frames, 60) << "decoded in the background, and then greyed";
+    preload::Uncover();
+    DrawnFrames(1);
+    const std::vector<Renderer::TextureUse> drawn = GetRenderer().DrawnTextures();
+    ASSERT_EQ(drawn.size(), 1U);
+    EXPECT_NE(drawn.front().texture, page) << "drawn from its grey copy";
+}
+
 TEST_F(Residency, WhatMayComeIntoViewInAMomentIsKeptReadyThoughNotDrawn) {
     // A figure that turns its back hides its face; an icon just beyond the edge of the screen may scroll into it.
     Scene().AddChild("Chef").At(0, -200).Add<Skeleton>("chef", "walk_back");
