@@ -47,8 +47,7 @@ public:
     void Clear();
     /// Adds a convex polygon. Those added one after another with `continuesShape` count as one shape. `shown` is how
     /// many texture pixels a screen pixel shows of it, if it shows its picture in proportion.
-    void Add(const Texture& texture, std::span<const Vertex> polygon, bool continuesShape,
-             float shown = kNothingShown);
+    void Add(const Texture& texture, std::span<const Vertex> polygon, bool continuesShape, float shown = kNothingShown);
     std::span<Batch> Finish();
 
 private:

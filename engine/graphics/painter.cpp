@@ -132,7 +132,8 @@ void Painter::PaintStage() {
         placed_ = &placed;
         toPixels_ = canvasToPixels_ * placed.toCanvas;
         clipInPixels_ = canvasToPixels_.Bounds(placed.clip).Grown(0.01f);
-        nearClipInPixels_ = {clipInPixels_.min - clipInPixels_.Size() / 4, clipInPixels_.max + clipInPixels_.Size() / 4};
+        nearClipInPixels_ = {clipInPixels_.min - clipInPixels_.Size() / 4,
+                             clipInPixels_.max + clipInPixels_.Size() / 4};
         tint_ = graphic->tint.WithAlpha(graphic->tint.a * placed.alpha);
         hasDrawnNode_ = false;
         Contained(placed.node->name, [&] { graphic->Draw(*this); });
