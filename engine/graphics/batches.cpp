@@ -11,6 +11,7 @@ void Empty(Batches::Batch& batch) {
     batch.indices.clear();
     batch.shapeBounds.clear();
     batch.finestShown = Batches::kNothingShown;
+    batch.coarsestShown = 0;
 }
 
 }  // namespace
@@ -33,11 +34,15 @@ void Batches::Clear() {
     used_ = 0;
 }
 
-void Batches::Add(const Texture& texture, std::span<const Vertex> polygon, bool continuesShape, float shown) {
+void Batches::Add(const Texture& texture, std::span<const Vertex> polygon, bool continuesShape,
+                  std::optional<TexelsPerPixel> spread, bool isStretched) {
     if (!continuesShape || shape_.texture != &texture) PlaceShape();
     if (shape_.vertices.empty()) shape_.bounds = {polygon[0].position, polygon[0].position};
     shape_.texture = &texture;
-    shape_.finestShown = std::min(shape_.finestShown, shown);
+    if (spread) {
+        if (!isStretched) shape_.finestShown = std::min(shape_.finestShown, spread->least);
+        shape_.coarsestShown = std::max(shape_.coarsestShown, spread->most);
+    }
     const int first = static_cast<int>(shape_.vertices.size());
     for (const Vertex& vertex : polygon) {
         shape_.vertices.push_back(vertex);
@@ -62,6 +67,7 @@ void Batches::PlaceShape() {
     batch.bounds = batch.bounds.Including(shape_.bounds.min).Including(shape_.bounds.max);
     batch.shapeBounds.push_back(shape_.bounds);
     batch.finestShown = std::min(batch.finestShown, shape_.finestShown);
+    batch.coarsestShown = std::max(batch.coarsestShown, shape_.coarsestShown);
     Empty(shape_);
 }
 

@@ -41,13 +41,17 @@ public:
         /// The fewest texture pixels that a screen pixel shows of a picture, among the shapes that show theirs in
         /// proportion: how much detail the page must hold for what the batch draws.
         float finestShown = kNothingShown;
+        /// The most texture pixels that fall on a screen pixel, in any of its shapes: whether the page is drawn small.
+        float coarsestShown = 0;
     };
     static constexpr float kNothingShown = std::numeric_limits<float>::infinity();
 
     void Clear();
-    /// Adds a convex polygon. Those added one after another with `continuesShape` count as one shape. `shown` is how
-    /// many texture pixels a screen pixel shows of it, if it shows its picture in proportion.
-    void Add(const Texture& texture, std::span<const Vertex> polygon, bool continuesShape, float shown = kNothingShown);
+    /// Adds a convex polygon. Those added one after another with `continuesShape` count as one shape. `spread` is how
+    /// many texture pixels a screen pixel shows of it, and `isStretched` that it does not show its picture in
+    /// proportion.
+    void Add(const Texture& texture, std::span<const Vertex> polygon, bool continuesShape,
+             std::optional<TexelsPerPixel> spread = std::nullopt, bool isStretched = false);
     std::span<Batch> Finish();
 
 private:

@@ -96,7 +96,7 @@ void Painter::Polygon(const Sprite& sprite, std::span<const Corner> corners, boo
     }
     // Measured before clipping, which leaves the proportions as they are but may leave no triangle.
     const std::optional<TexelsPerPixel> spread =
-        isStretched || shown.texture == Solid().texture || outline.count < 3
+        shown.texture == Solid().texture || outline.count < 3
             ? std::nullopt
             : TexelsPerPixelOf(outline.corners[0], outline.corners[1], outline.corners[2]);
     if (!isInsideClip) outline = Clipped(outline, clipInPixels_);
@@ -105,8 +105,8 @@ void Painter::Polygon(const Sprite& sprite, std::span<const Corner> corners, boo
         if (isNearClip) Expect(sprite);
         return;
     }
-    batches_.Add(*shown.texture, {outline.corners.data(), outline.count}, std::exchange(hasDrawnNode_, true),
-                 spread ? spread->least : Batches::kNothingShown);
+    batches_.Add(*shown.texture, {outline.corners.data(), outline.count}, std::exchange(hasDrawnNode_, true), spread,
+                 isStretched);
 }
 
 Rect Painter::NearlyVisible() const {

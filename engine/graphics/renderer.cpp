@@ -57,18 +57,6 @@ SDL_BlendMode PremultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-/// How many texture pixels of the source fall on a screen pixel, at most, in the triangles of the batch.
-float LargestShrink(const Batches::Batch& batch) {
-    float largest = 0;
-    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-        const auto spread = TexelsPerPixelOf(batch.vertices[static_cast<size_t>(batch.indices[i])],
-                                             batch.vertices[static_cast<size_t>(batch.indices[i + 1])],
-                                             batch.vertices[static_cast<size_t>(batch.indices[i + 2])]);
-        if (spread) largest = std::max(largest, spread->most);
-    }
-    return largest;
-}
-
 /// SDL has no mipmaps of its own, and without them an icon drawn at a third of its size sparkles: the card's own calls
 /// give a texture its reduced copies.
 struct CardCalls {
@@ -137,7 +125,7 @@ std::vector<Bitmap> ReducedCopiesOf(const Bitmap& pixels) {
 
 /// Whether the batch draws a page, held at `storedSize` of its source's `size`, below half of that.
 bool IsDrawnSmall(const Batches::Batch& batch, Vec2 storedSize, Vec2 size) {
-    return LargestShrink(batch) * storedSize.x / size.x > kMipmapShrink;
+    return batch.coarsestShown * storedSize.x / size.x > kMipmapShrink;
 }
 
 /// A page read from a file is made again from it, and its reduced copies are made with it in the background.
@@ -528,9 +516,10 @@ Renderer::Decoded Renderer::TakeDecoded(const Texture& texture) {
     return made;
 }
 
-void Renderer::AskForMipmaps(const Texture& texture, const Upload& upload, const Batches::Batch& batch) {
-    if (upload.hasMipmaps || !texture.WantsMipmaps() || Contains(awaitingMipmaps_, &texture)) return;
-    if (!IsDrawnSmall(batch, upload.storedSize, upload.size)) return;
+void Renderer::AskForMipmaps(const Texture& texture, Upload& upload, const Batches::Batch& batch) {
+    if (!texture.WantsMipmaps() || !IsDrawnSmall(batch, upload.storedSize, upload.size)) return;
+    upload.isDrawnSmall = true;
+    if (upload.hasMipmaps || Contains(awaitingMipmaps_, &texture)) return;
     awaitingMipmaps_.push_back(&texture);
     drawnSmall_.insert_or_assign(&texture, Lifetime(texture));
 }
@@ -680,6 +669,8 @@ void Renderer::DropThePreviousScene(std::span<const Batches::Batch> batches) {
 }
 
 std::map<const Texture*, Renderer::Upload>::iterator Renderer::LetGo(std::map<const Texture*, Upload>::iterator entry) {
+    // A page that was not drawn small while it was held comes back without its reduced copies.
+    if (!entry->second.isDrawnSmall) drawnSmall_.erase(entry->first);
     if (entry->second.texture) leaving_.push_back({std::move(entry->second.texture), entry->second.bytes});
     return uploads_.erase(entry);
 }

@@ -62,6 +62,8 @@ private:
         Vec2 storedSize;
         int levelsLeftOut = 0;
         bool hasMipmaps = false;
+        /// Drawn below half of the size it is held at, since it was put on the card.
+        bool isDrawnSmall = false;
         size_t bytes = 0;
         int revision = 0;
         int64_t lastDrawn = 0;
@@ -123,7 +125,7 @@ private:
     Decoded TakeDecoded(const Texture& texture);
     /// Gives a texture its reduced copies from the next frame on, once it is drawn below half of the size it is held
     /// at.
-    void AskForMipmaps(const Texture& texture, const Upload& upload, const Batches::Batch& batch);
+    void AskForMipmaps(const Texture& texture, Upload& upload, const Batches::Batch& batch);
     /// Holds the reduced copies that a page just put on the card is to be given: those `made` with it in the
     /// background, or, where it is drawn small, those made now from the pixels at hand.
     void PlanReducedCopies(const Texture& texture, Upload& upload, const Batches::Batch* batch, const Bitmap& pixels,
@@ -168,7 +170,7 @@ private:
     std::map<const Texture*, Upload> uploads_;
     /// Drawn small, and given their reduced copies over the next frames.
     std::vector<const Texture*> awaitingMipmaps_;
-    /// Pages once drawn small, whose reduced copies are made with them when they come back.
+    /// Pages drawn small while they were last held, whose reduced copies are made with them when they come back.
     std::map<const Texture*, Lifetime> drawnSmall_;
     std::map<const Texture*, ShownLarger> shownLarger_;
     std::unique_ptr<PatchPage> greyPage_;

@@ -83,7 +83,7 @@ TEST_F(Residency, OnlyAPageDrawnBelowHalfItsHeldSizeGetsReducedCopies) {
     EXPECT_NEAR(brightness(smooth), brightness(sparkling), 0.5);
 }
 
-TEST_F(Residency, APageOnceDrawnSmallComesBackInTheBackgroundWithItsReducedCopiesAndLooksTheSame) {
+TEST_F(Residency, APageDrawnSmallWhileLastHeldComesBackInTheBackgroundWithItsReducedCopiesAndLooksTheSame) {
     const Sprite& icon = *FindSprite("icon_201_7_1");
     Node& shown = ui::AddImage(Scene(), icon.name).Sized(icon.size.x, icon.size.y).node();
     DrawnFrames(2);
@@ -105,6 +105,18 @@ TEST_F(Residency, APageOnceDrawnSmallComesBackInTheBackgroundWithItsReducedCopie
     shown.SetActive(true);
     EXPECT_EQ(GetWindow().Screenshot().bytes, before.bytes);
     EXPECT_EQ(DrawnBytesOf(icon.texture), withCopies) << "its reduced copies came with it";
+
+    // It comes back as the visit before it left: the one that drew it small, then one that draws it only at its size.
+    shown.Sized(icon.size.x, icon.size.y);
+    for (const size_t held : {withCopies, plain}) {
+        DrawnFrames(2);
+        shown.SetActive(false);
+        DrawnFrames(240);
+        shown.SetActive(true);
+        for (frames = 0; frames < 60 && !preload::Warm(shown); ++frames) DrawnFrames(1);
+        DrawnFrames(4);
+        EXPECT_EQ(DrawnBytesOf(icon.texture), held);
+    }
 }
 
 TEST_F(Residency, APageShownLargerThanItIsHeldIsMadeFinerInTheBackgroundAndCoarserAgainOnceItIsNot) {
