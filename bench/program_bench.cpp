@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <poll.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -38,6 +41,17 @@ double PeakMegabytes(int process) {
     throw std::runtime_error("the program has ended by itself");
 }
 
+/// Reads the program's output until a line holds `text`, or until `end`.
+bool AwaitLine(FILE& output, std::string_view text, std::chrono::steady_clock::time_point end) {
+    pollfd ready{.fd = fileno(&output), .events = POLLIN, .revents = 0};
+    for (char line[512];;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+        if (std::fgets(line, sizeof line, &output) == nullptr) return false;
+        if (std::string_view(line).find(text) != std::string_view::npos) return true;
+    }
+}
+
 /// Starts a real program in an empty data folder, without a display, and lets it run for a while. `scenario` names
 /// one of this program's own instead, which plays the game as it says and then waits.
 Run RunProgram(const std::string& name, const std::string& scenario = "") {
@@ -53,6 +67,8 @@ Run RunProgram(const std::string& name, const std::string& scenario = "") {
     Run run;
     run.firstFrameMilliseconds = WallMilliseconds([&] {
         output.reset(popen(command.c_str(), "r"));
+        // Unbuffered, so that what is waited for below is never read ahead into a buffer that a wait cannot see.
+        if (output) std::setvbuf(output.get(), nullptr, _IONBF, 0);
         if (!output || std::fscanf(output.get(), "%d", &process) != 1) throw std::runtime_error("cannot run " + name);
         for (char line[512]; std::fgets(line, sizeof line, output.get()) != nullptr;) {
             if (std::string_view(line).find("The first frame") != std::string_view::npos) return;
@@ -60,7 +76,12 @@ Run RunProgram(const std::string& name, const std::string& scenario = "") {
         throw std::runtime_error(name + " drew nothing");
     });
     if (scenario.empty()) {
-        std::this_thread::sleep_for(kRunningTime);
+        const auto end = std::chrono::steady_clock::now() + kRunningTime;
+        // The figure counts only once the game has shown its restaurant; the bare program shows nothing more.
+        if (name != "bare-window" && !AwaitLine(*output, "The scene Decoration is shown", end)) {
+            throw std::runtime_error(name + " did not reach the restaurant");
+        }
+        std::this_thread::sleep_until(end);
     } else {
         bool isDone = false;
         for (char line[512]; !isDone && std::fgets(line, sizeof line, output.get()) != nullptr;) {

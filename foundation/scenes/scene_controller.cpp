@@ -1,6 +1,7 @@
 #include "foundation/scenes/scene_controller.h"
 
 #include "engine/core/app.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/graphics/image.h"
@@ -169,6 +170,7 @@ bool SceneController::Open(const std::string& sceneName) {
 
 void SceneController::Complete() {
     isLoading = false;
+    log::Info("The scene {} is shown", scenes::ActiveName());
     Bus().Send(LarkMessageType::OnLoadingCompleted);
 }
 
