@@ -77,7 +77,7 @@ Run RunProgram(const std::string& name, const std::string& scenario = "") {
     });
     if (scenario.empty()) {
         const auto end = std::chrono::steady_clock::now() + kRunningTime;
-        // The figure counts only once the game has shown its restaurant; the bare program shows nothing more.
+        // The peak is read only once the game has shown its restaurant; the bare program shows nothing more.
         if (name != "bare-window" && !AwaitLine(*output, "The scene Decoration is shown", end)) {
             throw std::runtime_error(name + " did not reach the restaurant");
         }

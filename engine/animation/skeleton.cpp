@@ -147,16 +147,18 @@ Rect Skeleton::Bounds() {
 void Skeleton::Draw(Painter& painter) {
     if (rig_ == nullptr) return;
     UpdatePose();
+    const Rect nearlyVisible = painter.NearlyVisible();
     for (size_t i = 0; i < rig_->slots.size(); ++i) {
         const Rig::Slot& slot = rig_->slots[i];
         const float alpha = pose_[rig_->AlphaIndex(i)];
         if (SpriteIn(i) == nullptr) continue;
+        const Affine place = bones_[slot.bone] * slot.onBone;
         // A part hidden for now, such as a face while the figure turns its back, may show again in a moment.
         if (alpha <= 0) {
-            painter.Expect(*SpriteIn(i));
+            if (nearlyVisible.Contains(place.origin)) painter.Expect(*SpriteIn(i));
             continue;
         }
-        painter.Stamp(*SpriteIn(i), bones_[slot.bone] * slot.onBone, kWhite.WithAlpha(alpha));
+        painter.Stamp(*SpriteIn(i), place, kWhite.WithAlpha(alpha));
     }
 }
 

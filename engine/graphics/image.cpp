@@ -103,9 +103,10 @@ void Image::DrawSliced(Painter& painter, Rect area) const {
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
-            // Only the corners keep their proportions; the edges and the middle stretch.
+            // The middle stretches to fill the panel; the edges are stretched along their length, which the painter
+            // sees for itself.
             painter.Quad(*sprite_, {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}}, {},
-                         {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, row == 1 || column == 1);
+                         {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, row == 1 && column == 1);
         }
     }
 }

@@ -33,6 +33,9 @@ std::array<uint8_t, 4> Premultiplied(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
+/// How much more a shape may be stretched one way than the other and still show its picture in proportion.
+constexpr float kMostUnevenStretch = 1.02f;
+
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
     Vertex between{Lerp(from.position, to.position, t), {}, Lerp(from.texel, to.texel, t)};
     for (size_t i = 0; i < 4; ++i) between.color[i] = static_cast<uint8_t>(Lerp(from.color[i], to.color[i], t));
@@ -81,32 +84,38 @@ void Painter::Stamp(const Sprite& sprite, const Affine& place, Color color) {
 }
 
 void Painter::Polygon(const Sprite& sprite, std::span<const Corner> corners, bool isStretched) {
-    const bool needsGreyCopy = placed_->grey && sprite.texture != Solid().texture;
-    const Sprite& shown = needsGreyCopy ? greyCopy_(sprite) : sprite;
+    if (corners.empty()) return;
     Outline outline;
     bool isInsideClip = true;
-    bool isNearClip = false;
+    Rect bounds{toPixels_(corners.front().position), toPixels_(corners.front().position)};
     for (const Corner& corner : corners) {
         const Vec2 position = toPixels_(corner.position);
         const Color color = corner.color * tint_;
         isInsideClip = isInsideClip && clipInPixels_.Contains(position);
-        isNearClip = isNearClip || nearClipInPixels_.Contains(position);
-        outline.Add({position, Premultiplied(placed_->grey ? Greyed(color) : color),
-                     shown.pixels.At({corner.share.x, 1 - corner.share.y})});
+        bounds = bounds.Including(position);
+        outline.Add({position, Premultiplied(placed_->grey ? Greyed(color) : color), {}});
+    }
+    if (!bounds.Overlaps(clipInPixels_)) {
+        // Just beyond the screen, or beyond the edge of what it scrolls in, it may come into view in a moment.
+        if (bounds.Overlaps(nearClipInPixels_)) Expect(sprite);
+        return;
+    }
+    // Only what is drawn is given a grey copy.
+    const Sprite& shown = placed_->grey && sprite.texture != Solid().texture ? greyCopy_(sprite) : sprite;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        outline.corners[i].texel = shown.pixels.At({corners[i].share.x, 1 - corners[i].share.y});
     }
     // Measured before clipping, which leaves the proportions as they are but may leave no triangle.
     const std::optional<TexelsPerPixel> spread =
         shown.texture == Solid().texture || outline.count < 3
             ? std::nullopt
             : TexelsPerPixelOf(outline.corners[0], outline.corners[1], outline.corners[2]);
+    // Stretched more one way than the other, it does not show its picture in proportion either.
+    const bool isInProportion = spread && spread->most <= spread->least * kMostUnevenStretch;
     if (!isInsideClip) outline = Clipped(outline, clipInPixels_);
-    if (outline.count < 3) {
-        // Just beyond the screen, or beyond the edge of what it scrolls in, it may come into view in a moment.
-        if (isNearClip) Expect(sprite);
-        return;
-    }
+    if (outline.count < 3) return;
     batches_.Add(*shown.texture, {outline.corners.data(), outline.count}, std::exchange(hasDrawnNode_, true), spread,
-                 isStretched);
+                 isStretched || !isInProportion);
 }
 
 Rect Painter::NearlyVisible() const {
@@ -115,7 +124,7 @@ Rect Painter::NearlyVisible() const {
 }
 
 void Painter::Expect(const Sprite& sprite) {
-    if (nearScreen_ && !placed_->grey) nearScreen_(*sprite.texture);
+    if (nearScreen_) nearScreen_(sprite, placed_->grey);
 }
 
 const Sprite& Painter::Solid() {

@@ -19,8 +19,8 @@ public:
         Color color;
     };
     using GreyCopy = std::function<const Sprite&(const Sprite&)>;
-    /// Told of the texture of what lies just beyond the screen, which may come into view in a moment.
-    using NearScreen = std::function<void(const Texture&)>;
+    /// Told of a sprite that lies just beyond the screen, and may come into view in a moment, and whether it is greyed.
+    using NearScreen = std::function<void(const Sprite&, bool isGrey)>;
 
     Painter(Batches& batches, GreyCopy greyCopy, NearScreen nearScreen = {});
 

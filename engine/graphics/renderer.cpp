@@ -179,14 +179,20 @@ Renderer::Renderer(SDL_Renderer& card)
     : card_(card),
       painter_(
           batches_, [this](const Sprite& sprite) -> const Sprite& { return GreyCopyOf(sprite); },
-          // What may scroll into view is decoded in the background beforehand.
-          [this](const Texture& texture) { Warm(texture); }) {
+          // What may scroll into view is decoded in the background beforehand, and greyed once it is on the card.
+          [this](const Sprite& sprite, bool isGrey) {
+              if (isGrey) {
+                  ExpectGreyCopy(sprite);
+              } else {
+                  Warm(*sprite.texture);
+              }
+          }) {
     // A decoded page and its reduced copies are megabytes each, and live for a moment: the allocator would keep what
     // they freed in its heap for good, and raise its own threshold so that the next ones stay there too. Given their
     // own mappings, they go back to the system as soon as they are freed.
     mallopt(M_MMAP_THRESHOLD, kOwnMapping);
     Calls() = CallsOfTheCurrentCard();
-    preload::SetCard([this](const Texture& texture) { return IsOnCard(texture); });
+    preload::SetCard([this](const Texture& texture) { return IsHeld(texture); });
 }
 
 Renderer::~Renderer() {
@@ -229,7 +235,7 @@ void Renderer::MakeDrawCalls(std::span<Batches::Batch> batches) {
     const bool isCovered = preload::IsCovered() && preload::CanWait();
     for (Batches::Batch& batch : batches) {
         // Below the overlay nothing is seen: a page is not waited for there, but decoded in the background.
-        if (isCovered && !IsOnCard(*batch.texture) && batch.texture->PixelsInBackground() && !Warm(*batch.texture)) {
+        if (isCovered && !IsHeld(*batch.texture) && batch.texture->PixelsInBackground() && !Warm(*batch.texture)) {
             preload::LeftOut();
             continue;
         }
@@ -406,23 +412,32 @@ bool Renderer::WasDrawnSmall(const Texture& texture) const {
 }
 
 bool Renderer::Warm(const Texture& texture) {
-    if (IsOnCard(texture)) {
+    const bool isHeld = IsHeld(texture);
+    if (isHeld) {
         Upload& upload = uploads_[&texture];
         upload.lastDrawn = frame_;
         upload.isOnlyRead = false;
-        return true;
+        if (upload.levelsLeftOut == LevelsLeftOut(texture)) return true;
     }
+    // Held at another detail, it is drawn as it is while it is made anew.
     std::function<Bitmap()> work = texture.PixelsInBackground();
     if (!work) {
         Uploaded(texture);
         return true;
     }
     if (const auto found = decoding_.find(&texture); found != decoding_.end() && found->second.isDone) {
-        return PutDecodedOnCard(texture);
+        return PutDecodedOnCard(texture) || isHeld;
     }
     // One at a time, so that what is decoded for a moment never adds up to more than a page.
     if (decoding_.empty()) StartDecoding(texture, std::move(work), LevelsLeftOut(texture), false);
-    return false;
+    return isHeld;
+}
+
+bool Renderer::IsHeld(const Texture& texture) const {
+    const auto found = uploads_.find(&texture);
+    return found != uploads_.end() && found->second.source.Is(texture) &&
+           found->second.revision == texture.Revision() && found->second.texture &&
+           (IsReadFromFile(texture) || found->second.levelsLeftOut == LevelsLeftOut(texture));
 }
 
 bool Renderer::PutDecodedOnCard(const Texture& texture) {
@@ -439,9 +454,9 @@ bool Renderer::PutDecodedOnCard(const Texture& texture) {
     const bool isHeld = held != uploads_.end() && held->second.source.Is(texture) && held->second.texture;
     if (made.pixels.width == 0) {
         // A page on the card that was to be made at another detail stays as it is held, if its file can no longer be
-        // read.
+        // read; it is tried again only if it is shown larger anew.
         if (isHeld) {
-            held->second.levelsLeftOut = LevelsLeftOut(texture);
+            shownLarger_.erase(&texture);
             decoding_.erase(found);
             return true;
         }
@@ -556,7 +571,9 @@ bool Renderer::TakeCopiesMade(const Texture& texture, Upload& upload) {
     const bool isMade =
         job != decoding_.end() && job->second.isDone && job->second.isForCopies && job->second.source.Is(texture);
     if (!isMade) {
-        if (job == decoding_.end() && decoding_.empty()) {
+        // A page to be made again at another detail gets its copies with it, and its copies at this detail would be
+        // thrown away as they came.
+        if (job == decoding_.end() && decoding_.empty() && upload.levelsLeftOut == LevelsLeftOut(texture)) {
             StartDecoding(texture, texture.PixelsInBackground(), upload.levelsLeftOut, true);
         }
         return false;
@@ -698,7 +715,7 @@ const Sprite& Renderer::GreyCopyOf(const Sprite& sprite) {
     // Below the loading overlay, a page that is not on the card is decoded in the background rather than read now:
     // the sprite is left out as its page is, and greyed once the page is there.
     const Texture& page = *sprite.texture;
-    if (preload::IsCovered() && preload::CanWait() && IsReadFromFile(page) && !IsOnCard(page) && !Warm(page)) {
+    if (preload::IsCovered() && preload::CanWait() && IsReadFromFile(page) && !IsHeld(page) && !Warm(page)) {
         preload::LeftOut();
         return sprite;  // NOLINT(bugprone-return-const-ref-from-parameter)
     }
@@ -715,9 +732,14 @@ const Sprite& Renderer::GreyCopyOf(const Sprite& sprite) {
     return copy;
 }
 
+void Renderer::ExpectGreyCopy(const Sprite& sprite) {
+    if (sprite.texture->Revision() != 0 || greyCopies_.contains(&sprite)) return;
+    if (Warm(*sprite.texture)) GreyCopyOf(sprite);
+}
+
 Bitmap Renderer::ReadSprite(const Sprite& sprite) {
     const Vec2 size = sprite.pixels.Size();
-    const bool wasOnCard = IsOnCard(*sprite.texture);
+    const bool wasOnCard = IsHeld(*sprite.texture);
     Upload& page = Uploaded(*sprite.texture);
     page.isOnlyRead = page.isOnlyRead || !wasOnCard;
     const CardTexture target = NewTarget(size);

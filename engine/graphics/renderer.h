@@ -44,9 +44,10 @@ public:
     /// The textures that the last frame drew from, and what the card holds for each.
     std::vector<TextureUse> DrawnTextures() const;
 
-    /// True once the texture is on the card, kept there as if drawn. One that is slow to make is decoded in the
-    /// background meanwhile, and put on the card over later frames, a few megabytes a frame, so that no frame waits for
-    /// it.
+    /// True once the texture is on the card, kept there as if drawn; a page read from its file counts while it is there
+    /// at another detail than it is now wanted at, and is made anew meanwhile. One that is slow to make is decoded in
+    /// the background meanwhile, and put on the card over later frames, a few megabytes a frame, so that no frame waits
+    /// for it.
     bool Warm(const Texture& texture);
 
 private:
@@ -105,12 +106,16 @@ private:
         int64_t lastShown = 0;
     };
 
-    /// Puts the texture on the card at once, if it is not there already; `batch` is what draws from it. A page that is
-    /// there at another detail than it is now wanted at is drawn as it is, and made anew in the background.
+    /// Puts the texture on the card at once, if it is not there already; `batch` is what draws from it. A page read
+    /// from its file that is there at another detail than it is now wanted at is drawn as it is, and made anew in the
+    /// background.
     Upload& Uploaded(const Texture& texture, const Batches::Batch* batch = nullptr);
     /// What the card holds for the textures in use.
     size_t HeldBytes() const;
+    /// On the card as it is now wanted.
     bool IsOnCard(const Texture& texture) const;
+    /// On the card to be drawn from: a page read from its file may be there at another detail than it is now wanted at.
+    bool IsHeld(const Texture& texture) const;
     bool WasDrawnSmall(const Texture& texture) const;
     /// How many times the texture is halved on the card: as many as the screen leaves unseen, fewer where it is shown
     /// larger.
@@ -160,6 +165,8 @@ private:
     /// Once a scene has taken the place of another, lets go of what this frame does not draw.
     void DropThePreviousScene(std::span<const Batches::Batch> batches);
     const Sprite& GreyCopyOf(const Sprite& sprite);
+    /// Makes the grey copy of a sprite that may come into view in a moment, once its page is on the card.
+    void ExpectGreyCopy(const Sprite& sprite);
     CardTexture NewTarget(Vec2 size) const;
     CardTexture NewPage(int width, int height) const;
 

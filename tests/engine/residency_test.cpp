@@ -154,18 +154,59 @@ TEST_F(Residency, APageShownLargerThanItIsHeldIsMadeFinerInTheBackgroundAndCoars
     EXPECT_EQ(DrawnBytesOf(page), half) << "back at the screen's own detail, once nothing has shown it larger";
 }
 
-TEST_F(Residency, TheStretchedPartsOfASlicedPanelAskForNoFinerPage) {
-    const Sprite& panel = *GetSprite("button_green");
-    ui::AddImage(Scene(), panel.name).Sized(panel.size.x * 5, panel.size.y * 4);
+TEST_F(Residency, OnlyWhatShowsItsPictureInProportionAsksForAFinerPage) {
+    // Each drawn at twice its height, on a page held at half its size.
+    struct Case {
+        const char* sprite;
+        float widthTimes;
+        bool isMadeFiner;
+    };
+    const Case cases[] = {
+        {"button_green", 5, false},  // a sliced panel: its corners keep their size, the rest stretches
+        {"button_round", 6, false},  // a picture stretched to fill, more one way than the other
+        {"pill_counter", 4, true},   // a capsule: its round ends grow with its thickness
+        {"button_round", 2, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.sprite << " " << each.widthTimes);
+        const Sprite& sprite = *GetSprite(each.sprite);
+        Node& shown =
+            ui::AddImage(Scene(), sprite.name).Sized(sprite.size.x * each.widthTimes, sprite.size.y * 2).node();
+        shown.Get<Image>()->fit = Image::Fit::Stretch;
+        GetWindow().Screenshot();
+        DrawnFrames(2);
+        Bitmap scratch;
+        const Bitmap& whole = sprite.texture->Pixels(scratch);
+        const size_t half = size_t{4} * static_cast<size_t>(whole.width / 2) * static_cast<size_t>(whole.height / 2);
+        ASSERT_EQ(DrawnBytesOf(sprite.texture), half);
+        DrawnFrames(60);
+        EXPECT_EQ(DrawnBytesOf(sprite.texture), each.isMadeFiner ? half * 4 : half);
+        shown.Destroy();
+        DrawnFrames(240);
+    }
+}
+
+/// The frame in which a page is first drawn small, about when it has been shown larger long enough to be made finer.
+class SmallWhileLarger : public Residency, public testing::WithParamInterface<int> {};
+
+TEST_P(SmallWhileLarger, APageDrawnSmallAsItIsShownLargerIsMadeFinerWithoutHoldingUpOtherPages) {
+    const Sprite& medallion = *GetSprite("medallion_chef");
+    Node& large = ui::AddImage(Scene(), medallion.name).Sized(medallion.size.x, medallion.size.y).node();
     GetWindow().Screenshot();
     DrawnFrames(2);
-    const size_t held = DrawnBytesOf(panel.texture);
-    Bitmap scratch;
-    const Bitmap& whole = panel.texture->Pixels(scratch);
-    ASSERT_EQ(held, size_t{4} * static_cast<size_t>(whole.width / 2) * static_cast<size_t>(whole.height / 2));
-    DrawnFrames(60);
-    EXPECT_EQ(DrawnBytesOf(panel.texture), held) << "its corners are drawn at their own size";
+    const size_t half = DrawnBytesOf(medallion.texture);
+    large.Sized(medallion.size.x * 1.5f, medallion.size.y * 1.5f);
+    DrawnFrames(GetParam());
+    ui::AddImage(Scene(), medallion.name).Sized(medallion.size.x / 3, medallion.size.y / 3);
+    int waited = 0;
+    for (; waited < 60 && DrawnBytesOf(medallion.texture) != half * 4 * 4 / 3; ++waited) DrawnFrames(1);
+    EXPECT_LT(waited, 60) << "made whole, with its reduced copies";
+    const Texture* other = FindSprite("icon_201_7_1")->texture;
+    for (waited = 0; waited < 30 && !GetRenderer().Warm(*other); ++waited) DrawnFrames(1);
+    EXPECT_LT(waited, 30) << "another page is decoded meanwhile";
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, SmallWhileLarger, testing::Range(26, 33));
 
 TEST_F(Residency, GreyCopiesHaveReducedCopiesBeforeAnythingDrawsThemSmall) {
     const Sprite& icon = *FindSprite("icon_201_7_1");
@@ -230,6 +271,19 @@ TEST_F(Residency, WhatMayComeIntoViewInAMomentIsKeptReadyThoughNotDrawn) {
     ui::AddImage(Scene(), "mini_cow").Sized(200, 200).At(540 + 100 + 400, 0);
     DrawnFrames(10);
     EXPECT_FALSE(GetRenderer().Warm(*FindSprite("mini_cow")->texture)) << "what lies farther is not";
+}
+
+TEST_F(Residency, AGreyIconIsGreyedOnlyOnceItComesNearTheScreen) {
+    DrawnFrames(1);
+    Node& icon = ui::AddImage(Scene(), "icon_201_7_1").Sized(200, 200).At(5000, 0).node();
+    icon.grey = true;
+    DrawnFrames(1);
+    EXPECT_EQ(GetRenderer().TextureBytes(), 0) << "nothing is read for what lies far off";
+
+    icon.At(540 + 100 + 150, 0);
+    DrawnFrames(30);
+    ASSERT_EQ(GetRenderer().DrawnTextures().size(), 0U);
+    EXPECT_GT(GetRenderer().TextureBytes(), 0) << "its grey copy is made before it comes into view";
 }
 
 TEST_F(Residency, APopUpWaitsUnseenForItsPagesToBeDecodedInTheBackground) {
