@@ -32,7 +32,7 @@ public:
     /// The same and a quarter of its size more on every side: what may come into view in a moment.
     Rect NearlyVisible() const;
     /// For a graphic that passes over what is off the screen: a sprite that lies `NearlyVisible`, whose page is then
-    /// made ready in the background.
+    /// made ready in the background, or whose grey copy is made once the page is there.
     void Expect(const Sprite& sprite);
 
     /// The `part` of the sprite (in shares) over `area`. A part `isStretched` to fill a frame, such as the middle of a

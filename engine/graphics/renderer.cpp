@@ -380,6 +380,10 @@ bool Renderer::IsOnCard(const Texture& texture) const {
 }
 
 int Renderer::LevelsLeftOut(const Texture& texture) const {
+    if (const auto held = uploads_.find(&texture);
+        held != uploads_.end() && held->second.isUnreadable && held->second.source.Is(texture)) {
+        return held->second.levelsLeftOut;
+    }
     const int forTheScreen = LevelsTheScreenLeavesOut(texture);
     const auto found = shownLarger_.find(&texture);
     if (found == shownLarger_.end() || !found->second.source.Is(texture) || !IsLasting(found->second)) {
@@ -453,10 +457,10 @@ bool Renderer::PutDecodedOnCard(const Texture& texture) {
     const auto held = uploads_.find(&texture);
     const bool isHeld = held != uploads_.end() && held->second.source.Is(texture) && held->second.texture;
     if (made.pixels.width == 0) {
-        // A page on the card that was to be made at another detail stays as it is held, if its file can no longer be
-        // read; it is tried again only if it is shown larger anew.
+        // A page on the card that was to be made at another detail stays as it is held for as long as it is held, if
+        // its file can no longer be read.
         if (isHeld) {
-            shownLarger_.erase(&texture);
+            held->second.isUnreadable = true;
             decoding_.erase(found);
             return true;
         }
@@ -571,8 +575,8 @@ bool Renderer::TakeCopiesMade(const Texture& texture, Upload& upload) {
     const bool isMade =
         job != decoding_.end() && job->second.isDone && job->second.isForCopies && job->second.source.Is(texture);
     if (!isMade) {
-        // A page to be made again at another detail gets its copies with it, and its copies at this detail would be
-        // thrown away as they came.
+        // Copies at this detail of a page to be made again at another would be thrown away as they came; the page
+        // asks for them again once it is made.
         if (job == decoding_.end() && decoding_.empty() && upload.levelsLeftOut == LevelsLeftOut(texture)) {
             StartDecoding(texture, texture.PixelsInBackground(), upload.levelsLeftOut, true);
         }
@@ -733,8 +737,18 @@ const Sprite& Renderer::GreyCopyOf(const Sprite& sprite) {
 }
 
 void Renderer::ExpectGreyCopy(const Sprite& sprite) {
-    if (sprite.texture->Revision() != 0 || greyCopies_.contains(&sprite)) return;
-    if (Warm(*sprite.texture)) GreyCopyOf(sprite);
+    const Texture& page = *sprite.texture;
+    if (page.Revision() != 0 || greyCopies_.contains(&sprite)) return;
+    if (IsHeld(page)) {
+        GreyCopyOf(sprite);
+        return;
+    }
+    // Brought to the card only for the copy, the page is let go at the end of the frame that makes it, unless the frame
+    // draws it too.
+    if (Warm(page)) {
+        GreyCopyOf(sprite);
+        uploads_[&page].isOnlyRead = true;
+    }
 }
 
 Bitmap Renderer::ReadSprite(const Sprite& sprite) {

@@ -65,6 +65,8 @@ private:
         bool hasMipmaps = false;
         /// Drawn below half of the size it is held at, since it was put on the card.
         bool isDrawnSmall = false;
+        /// Its file could not be read again, to make it at another detail: it stays at this one while it is held.
+        bool isUnreadable = false;
         size_t bytes = 0;
         int revision = 0;
         int64_t lastDrawn = 0;

@@ -12,6 +12,7 @@
 #include "board/screen/game_play_controller.h"
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/preload.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
@@ -19,6 +20,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/game/board_test.h"
 #include "tests/support/game/restaurant.h"
+#include "widgets/kit.h"
 
 namespace plume {
 namespace {
@@ -258,6 +260,35 @@ TEST_F(DamagedPage, AnAtlasIndexCutShortIsReportedAndTheBoardPlaysOnWithoutItsSp
     Drag({"4_1", "4_2"});
     PaintedSeconds(1);
     EXPECT_EQ(IdAt("4_2"), "7_1_3");
+}
+
+class DamagedWhileHeld : public EngineTest {};
+
+TEST_F(DamagedWhileHeld, APageHeldFinerWhenItsFileGoesStaysSoAndIsNotWaitedForAgain) {
+    const Sprite& medallion = *GetSprite("medallion_chef");
+    const FileCopy copy(PageFileOf(medallion.name));
+    Node& shown = ui::AddImage(Scene(), medallion.name).Sized(medallion.size.x, medallion.size.y).node();
+    GetWindow().Screenshot();
+    DrawnFrames(2);
+    const size_t half = DrawnBytesOf(medallion.texture);
+    shown.Sized(medallion.size.x * 1.5f, medallion.size.y * 1.5f);
+    DrawnFrames(90);
+    ASSERT_EQ(DrawnBytesOf(medallion.texture), half * 4) << "made finer while it is shown larger";
+
+    // Shown at its size again, it would be made coarser, but its file is gone.
+    copy.Plant(std::nullopt);
+    shown.Sized(medallion.size.x, medallion.size.y);
+    DrawnFrames(200);
+    EXPECT_EQ(DrawnBytesOf(medallion.texture), half * 4) << "it is drawn as it is held";
+
+    // Drawn small below the overlay, it is not waited for: the reduced copies that cannot be made never come.
+    preload::CoverWith(Scene().AddChild("Overlay"));
+    ui::AddImage(Scene(), medallion.name).Sized(medallion.size.x / 3, medallion.size.y / 3);
+    DrawnFrames(1);
+    int frames = 0;
+    for (; frames < 60 && !preload::IsCoveredSceneDrawn(); ++frames) DrawnFrames(1);
+    EXPECT_LT(frames, 60);
+    preload::Uncover();
 }
 
 }  // namespace

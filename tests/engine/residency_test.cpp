@@ -142,11 +142,11 @@ TEST_F(Residency, APageShownLargerThanItIsHeldIsMadeFinerInTheBackgroundAndCoars
     bool isAlwaysDrawn = true;
     for (; frames < 90 && DrawnBytesOf(page) != half * 4; ++frames) {
         DrawnFrames(1);
-        isAlwaysDrawn = isAlwaysDrawn && DrawnBytesOf(page) > 0;
+        isAlwaysDrawn = isAlwaysDrawn && DrawnBytesOf(page) > 0 && preload::Warm(shown);
     }
     EXPECT_GE(frames, 30) << "only once it has been shown larger for half a second";
     EXPECT_LT(frames, 90) << "made whole";
-    EXPECT_TRUE(isAlwaysDrawn) << "drawn as it was held until the finer page was on the card";
+    EXPECT_TRUE(isAlwaysDrawn) << "drawn as it was held, and counted as on the card, until the finer page was there";
     EXPECT_NE(GetWindow().Screenshot().bytes, coarse.bytes) << "and drawn from it";
 
     shown.Sized(medallion.size.x, medallion.size.y);
@@ -257,7 +257,7 @@ TEST_F(Residency, UnderTheLoadingOverlayAGreyIconWaitsForItsPageInTheBackground)
 
 TEST_F(Residency, WhatMayComeIntoViewInAMomentIsKeptReadyThoughNotDrawn) {
     // A figure that turns its back hides its face; an icon just beyond the edge of the screen may scroll into it.
-    Scene().AddChild("Chef").At(0, -200).Add<Skeleton>("chef", "walk_back");
+    auto& chef = Scene().AddChild("Chef").At(0, -200).Add<Skeleton>("chef", "walk_back");
     const Sprite& icon = *FindSprite("icon_201_7_1");
     ui::AddImage(Scene(), icon.name).Sized(200, 200).At(540 + 100 + 150, 0);
     const Texture* face = FindSprite("face_calm")->texture;
@@ -271,6 +271,10 @@ TEST_F(Residency, WhatMayComeIntoViewInAMomentIsKeptReadyThoughNotDrawn) {
     ui::AddImage(Scene(), "mini_cow").Sized(200, 200).At(540 + 100 + 400, 0);
     DrawnFrames(10);
     EXPECT_FALSE(GetRenderer().Warm(*FindSprite("mini_cow")->texture)) << "what lies farther is not";
+
+    chef.node().At(5000, -200);
+    DrawnFrames(300);
+    EXPECT_FALSE(GetRenderer().Warm(*face)) << "nor the hidden face of a figure far off";
 }
 
 TEST_F(Residency, AGreyIconIsGreyedOnlyOnceItComesNearTheScreen) {
@@ -283,7 +287,12 @@ TEST_F(Residency, AGreyIconIsGreyedOnlyOnceItComesNearTheScreen) {
     icon.At(540 + 100 + 150, 0);
     DrawnFrames(30);
     ASSERT_EQ(GetRenderer().DrawnTextures().size(), 0U);
-    EXPECT_GT(GetRenderer().TextureBytes(), 0) << "its grey copy is made before it comes into view";
+    EXPECT_EQ(GetRenderer().TextureBytes(), 0) << "its page, read for the copy, is not kept for it";
+
+    icon.At(0, 0);
+    DrawnFrames(1);
+    EXPECT_EQ(GetRenderer().TextureBytes(), size_t{2048} * 256 * 4)
+        << "it comes into view greyed, from a copy made before: its page is not read in that frame";
 }
 
 TEST_F(Residency, APopUpWaitsUnseenForItsPagesToBeDecodedInTheBackground) {
