@@ -64,6 +64,11 @@ Run RunProgram(const std::string& name, const std::string& scenario = "") {
                     scenario, program);
     std::unique_ptr<FILE, int (*)(FILE*)> output(nullptr, &pclose);
     int process = 0;
+    // A run that fails ends the program it started: the failure ends this one without unwinding.
+    const auto fail = [&process](const std::string& why) {
+        if (process > 0) kill(process, SIGTERM);
+        throw std::runtime_error(why);
+    };
     Run run;
     run.firstFrameMilliseconds = WallMilliseconds([&] {
         output.reset(popen(command.c_str(), "r"));
@@ -73,13 +78,13 @@ Run RunProgram(const std::string& name, const std::string& scenario = "") {
         for (char line[512]; std::fgets(line, sizeof line, output.get()) != nullptr;) {
             if (std::string_view(line).find("The first frame") != std::string_view::npos) return;
         }
-        throw std::runtime_error(name + " drew nothing");
+        fail(name + " drew nothing");
     });
     if (scenario.empty()) {
         const auto end = std::chrono::steady_clock::now() + kRunningTime;
         // The peak is read only once the game has shown its restaurant; the bare program shows nothing more.
         if (name != "bare-window" && !AwaitLine(*output, "The scene Decoration is shown", end)) {
-            throw std::runtime_error(name + " did not reach the restaurant");
+            fail(name + " did not reach the restaurant");
         }
         std::this_thread::sleep_until(end);
     } else {
@@ -87,7 +92,7 @@ Run RunProgram(const std::string& name, const std::string& scenario = "") {
         for (char line[512]; !isDone && std::fgets(line, sizeof line, output.get()) != nullptr;) {
             isDone = std::string_view(line).find("The scenario is done") != std::string_view::npos;
         }
-        if (!isDone) throw std::runtime_error(scenario + " did not finish");
+        if (!isDone) fail(scenario + " did not finish");
     }
     run.peakMegabytes = PeakMegabytes(process);
     kill(process, SIGTERM);

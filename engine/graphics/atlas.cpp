@@ -42,6 +42,7 @@ public:
             return std::move(*decoded);
         };
     }
+    bool IsReadFromFile() const override { return true; }
     bool WantsMipmaps() const override { return true; }
     float Density() const override { return density_; }
 

@@ -85,29 +85,36 @@ void Painter::Stamp(const Sprite& sprite, const Affine& place, Color color) {
 
 void Painter::Polygon(const Sprite& sprite, std::span<const Corner> corners, bool isStretched) {
     if (corners.empty()) return;
+    const Texture* solid = Solid().texture;
+    // A grey copy is made only of what is drawn, once that is known.
+    const bool needsGreyCopy = placed_->grey && sprite.texture != solid;
     Outline outline;
     bool isInsideClip = true;
-    Rect bounds{toPixels_(corners.front().position), toPixels_(corners.front().position)};
+    Vec2 least = toPixels_(corners.front().position);
+    Vec2 most = least;
     for (const Corner& corner : corners) {
         const Vec2 position = toPixels_(corner.position);
         const Color color = corner.color * tint_;
         isInsideClip = isInsideClip && clipInPixels_.Contains(position);
-        bounds = bounds.Including(position);
-        outline.Add({position, Premultiplied(placed_->grey ? Greyed(color) : color), {}});
+        least = {std::min(least.x, position.x), std::min(least.y, position.y)};
+        most = {std::max(most.x, position.x), std::max(most.y, position.y)};
+        outline.Add({position, Premultiplied(placed_->grey ? Greyed(color) : color),
+                     needsGreyCopy ? Vec2{} : sprite.pixels.At({corner.share.x, 1 - corner.share.y})});
     }
-    if (!bounds.Overlaps(clipInPixels_)) {
+    if (!isInsideClip && !Rect{least, most}.Overlaps(clipInPixels_)) {
         // Just beyond the screen, or beyond the edge of what it scrolls in, it may come into view in a moment.
-        if (bounds.Overlaps(nearClipInPixels_)) Expect(sprite);
+        if (Rect{least, most}.Overlaps(nearClipInPixels_)) Expect(sprite);
         return;
     }
-    // Only what is drawn is given a grey copy.
-    const Sprite& shown = placed_->grey && sprite.texture != Solid().texture ? greyCopy_(sprite) : sprite;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        outline.corners[i].texel = shown.pixels.At({corners[i].share.x, 1 - corners[i].share.y});
+    const Sprite& shown = needsGreyCopy ? greyCopy_(sprite) : sprite;
+    if (needsGreyCopy) {
+        for (size_t i = 0; i < corners.size(); ++i) {
+            outline.corners[i].texel = shown.pixels.At({corners[i].share.x, 1 - corners[i].share.y});
+        }
     }
     // Measured before clipping, which leaves the proportions as they are but may leave no triangle.
     const std::optional<TexelsPerPixel> spread =
-        shown.texture == Solid().texture || outline.count < 3
+        shown.texture == solid || outline.count < 3
             ? std::nullopt
             : TexelsPerPixelOf(outline.corners[0], outline.corners[1], outline.corners[2]);
     // Stretched more one way than the other, it does not show its picture in proportion either.

@@ -130,7 +130,7 @@ bool IsDrawnSmall(const Batches::Batch& batch, Vec2 storedSize, Vec2 size) {
 
 /// A page read from a file is made again from it, and its reduced copies are made with it in the background.
 bool IsReadFromFile(const Texture& texture) {
-    return texture.PixelsInBackground() != nullptr;
+    return texture.IsReadFromFile();
 }
 
 /// Where even a sprite drawn at its full size has two texture pixels for each pixel of the screen, the card samples
@@ -235,7 +235,7 @@ void Renderer::MakeDrawCalls(std::span<Batches::Batch> batches) {
     const bool isCovered = preload::IsCovered() && preload::CanWait();
     for (Batches::Batch& batch : batches) {
         // Below the overlay nothing is seen: a page is not waited for there, but decoded in the background.
-        if (isCovered && !IsHeld(*batch.texture) && batch.texture->PixelsInBackground() && !Warm(*batch.texture)) {
+        if (isCovered && !IsHeld(*batch.texture) && IsReadFromFile(*batch.texture) && !Warm(*batch.texture)) {
             preload::LeftOut();
             continue;
         }

@@ -59,6 +59,8 @@ public:
     /// pixels and is safe on another thread, giving an empty bitmap where `Pixels` would report a fault. Null for one
     /// whose pixels are at hand.
     virtual std::function<Bitmap()> PixelsInBackground() const { return nullptr; }
+    /// Whether `PixelsInBackground` has anything to give: asked every frame, and so without making it.
+    virtual bool IsReadFromFile() const { return false; }
     /// What it draws where `PixelsInBackground` gave nothing, reporting the fault as `Pixels` would without reading
     /// again.
     virtual Bitmap InPlaceOfUnread() const { return Bitmap(1, 1); }
