@@ -339,6 +339,18 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture, const Batches::Batc
     // A page that is filled as the game runs sends the card only the rows that it has written since.
     const bool isAdded = !isNew && !isDecoded && levelsLeftOut == 0 && upload.levelsLeftOut == 0;
     SendRows(*upload.texture, *pixels, isAdded ? texture.RowsChangedSince(upload.revision) : std::nullopt);
+    RemakeMipmaps(texture, upload, isNew);
+    upload.source = texture;
+    upload.size = size;
+    upload.storedSize = storedSize;
+    upload.levelsLeftOut = levelsLeftOut;
+    upload.bytes = upload.hasMipmaps ? pixels->bytes.size() * 4 / 3 : pixels->bytes.size();
+    upload.revision = texture.Revision();
+    PlanReducedCopies(texture, upload, batch, *pixels, hasCopies ? std::move(decoded.reducedCopies) : Copies());
+    return upload;
+}
+
+void Renderer::RemakeMipmaps(const Texture& texture, Upload& upload, bool isNew) {
     // A new texture is drawn at first without them, and gets them only if it is drawn small. A driver without a
     // graphics card compiles its means of making mipmaps when first asked, and that would hold up the game's first
     // frame by a sixth of a second.
@@ -349,14 +361,6 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture, const Batches::Batc
     // second to give a page its first reduced copies: the page has them from the frame after it is made, which is
     // under the loading overlay, rather than from the first frame of a panel that draws it small.
     if (isNew && &texture == greyPage_.get()) AddOnce(awaitingMipmaps_, &texture);
-    upload.source = texture;
-    upload.size = size;
-    upload.storedSize = storedSize;
-    upload.levelsLeftOut = levelsLeftOut;
-    upload.bytes = upload.hasMipmaps ? pixels->bytes.size() * 4 / 3 : pixels->bytes.size();
-    upload.revision = texture.Revision();
-    PlanReducedCopies(texture, upload, batch, *pixels, hasCopies ? std::move(decoded.reducedCopies) : Copies());
-    return upload;
 }
 
 void Renderer::PlanReducedCopies(const Texture& texture, Upload& upload, const Batches::Batch* batch,
@@ -480,7 +484,13 @@ bool Renderer::PutDecodedOnCard(const Texture& texture) {
         decoding.filling = NewPage(made.pixels.width, made.pixels.height);
     }
     if (!PutRows(*decoding.filling, 0, made.pixels, decoding.rowsOnCard)) return false;
+    HoldFilled(texture, decoding);
+    decoding_.erase(found);
+    return true;
+}
 
+void Renderer::HoldFilled(const Texture& texture, Decoding& decoding) {
+    Decoded& made = *decoding.made;
     Upload& upload = uploads_[&texture];
     // What it held before may still be drawn from in this frame.
     if (upload.texture) leaving_.push_back({std::move(upload.texture), upload.bytes});
@@ -496,8 +506,6 @@ bool Renderer::PutDecodedOnCard(const Texture& texture) {
     upload.spareCopies = std::move(made.reducedCopies);
     upload.sparedFrame = frame_;
     if (WasDrawnSmall(texture)) AddOnce(awaitingMipmaps_, &texture);
-    decoding_.erase(found);
-    return true;
 }
 
 void Renderer::StartDecoding(const Texture& texture, std::function<Bitmap()> work, int levels, bool isForCopies) {

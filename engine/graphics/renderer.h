@@ -133,6 +133,9 @@ private:
     /// Gives a texture its reduced copies from the next frame on, once it is drawn below half of the size it is held
     /// at.
     void AskForMipmaps(const Texture& texture, Upload& upload, const Batches::Batch& batch);
+    /// Makes again the reduced copies of a texture whose pixels were just sent to the card, `isNew` there, where it has
+    /// them, and drops them where it should not.
+    void RemakeMipmaps(const Texture& texture, Upload& upload, bool isNew);
     /// Holds the reduced copies that a page just put on the card is to be given: those `made` with it in the
     /// background, or, where it is drawn small, those made now from the pixels at hand.
     void PlanReducedCopies(const Texture& texture, Upload& upload, const Batches::Batch* batch, const Bitmap& pixels,
@@ -149,6 +152,9 @@ private:
     bool PutCopiesOnCard(Upload& upload);
     /// Puts a page decoded in the background on the card, a strip at a time; true once it is all there.
     bool PutDecodedOnCard(const Texture& texture);
+    struct Decoding;
+    /// Holds a page that is all on the card in place of what the texture held before.
+    void HoldFilled(const Texture& texture, Decoding& decoding);
     /// Gives a page on the card its reduced copies, made in the background and put there a strip at a time; true once
     /// it has them.
     bool GiveReducedCopies(const Texture& texture, Upload& upload);
