@@ -19,10 +19,6 @@ Rect Rect::Intersection(const Rect& other) const {
             {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
 }
 
-Rect Rect::Including(Vec2 point) const {
-    return {{std::min(min.x, point.x), std::min(min.y, point.y)}, {std::max(max.x, point.x), std::max(max.y, point.y)}};
-}
-
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
     const float sine = std::sin(degrees * kRadiansPerDegree);

@@ -63,7 +63,10 @@ struct Rect {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
     }
     Rect Intersection(const Rect& other) const;
-    Rect Including(Vec2 point) const;
+    constexpr Rect Including(Vec2 point) const {
+        return {{point.x < min.x ? point.x : min.x, point.y < min.y ? point.y : min.y},
+                {max.x < point.x ? point.x : max.x, max.y < point.y ? point.y : max.y}};
+    }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 

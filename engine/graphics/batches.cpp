@@ -53,6 +53,18 @@ void Batches::Add(const Texture& texture, std::span<const Vertex> polygon, bool 
     }
 }
 
+void Batches::Add(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                  bool continuesShape) {
+    if (!continuesShape || shape_.texture != &texture) PlaceShape();
+    if (vertices.empty()) return;
+    if (shape_.vertices.empty()) shape_.bounds = {vertices[0].position, vertices[0].position};
+    shape_.texture = &texture;
+    const int first = static_cast<int>(shape_.vertices.size());
+    shape_.vertices.insert(shape_.vertices.end(), vertices.begin(), vertices.end());
+    for (const Vertex& vertex : vertices) shape_.bounds = shape_.bounds.Including(vertex.position);
+    for (const int index : indices) shape_.indices.push_back(first + index);
+}
+
 std::span<Batches::Batch> Batches::Finish() {
     PlaceShape();
     return {batches_.data(), used_};

@@ -52,6 +52,9 @@ public:
     /// proportion.
     void Add(const Texture& texture, std::span<const Vertex> polygon, bool continuesShape,
              std::optional<TexelsPerPixel> spread = std::nullopt, bool isStretched = false);
+    /// Adds triangles that share their corners, three `indices` each, counted from the first of `vertices`.
+    void Add(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
+             bool continuesShape);
     std::span<Batch> Finish();
 
 private:

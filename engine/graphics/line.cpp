@@ -27,17 +27,22 @@ struct Rib {
     Vec2 outward;
     Color color;
 
+    bool operator==(const Rib&) const = default;
     Rib Flipped() const { return {middle, -outward, color}; }
     Rib Turned(float radians) const {
         return {middle, outward * std::cos(radians) + Vec2{-outward.y, outward.x} * std::sin(radians), color};
     }
 };
 
-/// Fills the space between ribs: solid near the middle, fading out over the last pixel.
+/// Fills the space between ribs: solid near the middle, fading out over the last pixel. The pieces that meet at a rib
+/// share its corners, and are drawn together once the stroke is whole.
 class Pen {
 public:
-    Pen(Painter& painter, float width, float feather)
-        : painter_(painter), solid_(std::max(width - feather, 0.0f) / 2), edge_(solid_ + feather) {}
+    Pen(float width, float feather, std::vector<Painter::Corner>& corners, std::vector<std::array<int, 4>>& quads)
+        : solid_(std::max(width - feather, 0.0f) / 2), edge_(solid_ + feather), corners_(corners), quads_(quads) {
+        corners_.clear();
+        quads_.clear();
+    }
 
     void Stretch(const Rib& from, const Rib& to) {
         Fill(from, to);
@@ -55,20 +60,39 @@ public:
     }
 
 private:
+    /// The corners of a rib: in the middle, where the solid part ends, and at the clear edge.
+    using RibCorners = std::array<int, 3>;
+
     void Fill(const Rib& from, const Rib& to) {
-        const auto at = [](const Rib& rib, float distance, float opacity) {
-            return Painter::Corner{rib.middle + rib.outward * distance, Uniform(0.5f),
-                                   rib.color.WithAlpha(rib.color.a * opacity)};
-        };
-        painter_.Polygon(Painter::Solid(),
-                         std::array{at(from, 0, 1), at(to, 0, 1), at(to, solid_, 1), at(from, solid_, 1)});
-        painter_.Polygon(Painter::Solid(),
-                         std::array{at(from, solid_, 1), at(to, solid_, 1), at(to, edge_, 0), at(from, edge_, 0)});
+        const RibCorners start = CornersOf(from);
+        const RibCorners end = CornersOf(to);
+        quads_.push_back({start[0], end[0], end[1], start[1]});
+        quads_.push_back({start[1], end[1], end[2], start[2]});
     }
 
-    Painter& painter_;
+    /// A rib that a piece just ended at, on either side of the stroke, is where the next one starts.
+    RibCorners CornersOf(const Rib& rib) {
+        for (size_t i = 0; i < std::min(kept_, recent_.size()); ++i) {
+            if (recent_[i].first == rib) return recent_[i].second;
+        }
+        const auto at = [&](float distance, float opacity) {
+            corners_.push_back(
+                {rib.middle + rib.outward * distance, Uniform(0.5f), rib.color.WithAlpha(rib.color.a * opacity)});
+            return static_cast<int>(corners_.size()) - 1;
+        };
+        const RibCorners corners{at(0, 1), at(solid_, 1), at(edge_, 0)};
+        recent_[kept_++ % recent_.size()] = {rib, corners};
+        return corners;
+    }
+
     float solid_;
     float edge_;
+    std::vector<Painter::Corner>& corners_;
+    std::vector<std::array<int, 4>>& quads_;
+    /// Both ribs of the last piece on each side.
+    std::array<std::pair<Rib, RibCorners>, 4> recent_{};
+    /// How many ribs have been kept, the latest four of them in `recent_`.
+    size_t kept_ = 0;
 };
 
 float AngleFrom(Vec2 from, Vec2 to) {
@@ -80,7 +104,7 @@ float AngleFrom(Vec2 from, Vec2 to) {
 void Line::Draw(Painter& painter) {
     if (points.empty()) return;
     const float zoom = screen::PixelsPerCanvasPixel() * std::sqrt(std::abs(node().ToCanvas().Determinant()));
-    Pen pen(painter, width, kFeatherPixels / zoom);
+    Pen pen(width, kFeatherPixels / zoom, corners_, quads_);
     float length = 0;
     for (size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1], points[i]);
 
@@ -114,6 +138,7 @@ void Line::Draw(Painter& painter) {
     }
     start ? pen.Stretch(*start, end) : pen.Sweep(end, kHalfTurn);
     pen.Sweep(end, -kHalfTurn);
+    painter.Quads(Painter::Solid(), corners_, quads_);
 }
 
 }  // namespace plume

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/graphics/graphic.h"
+#include "engine/graphics/painter.h"
 
 namespace plume {
 
@@ -22,6 +24,11 @@ public:
     void SetColor(Color color) { startColor = endColor = color; }
 
     void Draw(Painter& painter) override;
+
+private:
+    /// The pieces of the stroke, kept from one frame to the next so that drawing it allocates nothing.
+    std::vector<Painter::Corner> corners_;
+    std::vector<std::array<int, 4>> quads_;
 };
 
 }  // namespace plume

@@ -17,6 +17,8 @@ struct Outline {
     size_t count = 0;
 
     void Add(const Vertex& corner) { corners.at(count++) = corner; }
+    /// Filled in where it lies: a whole corner made first and then copied in would be read back before it is written.
+    Vertex& Next() { return corners.at(count++); }
 };
 
 std::array<uint8_t, 4> Premultiplied(Color color) {
@@ -85,7 +87,7 @@ void Painter::Stamp(const Sprite& sprite, const Affine& place, Color color) {
 
 void Painter::Polygon(const Sprite& sprite, std::span<const Corner> corners, bool isStretched) {
     if (corners.empty()) return;
-    const Texture* solid = Solid().texture;
+    const Texture* solid = solid_;
     // A grey copy is made only of what is drawn, once that is known.
     const bool needsGreyCopy = placed_->grey && sprite.texture != solid;
     Outline outline;
@@ -98,8 +100,10 @@ void Painter::Polygon(const Sprite& sprite, std::span<const Corner> corners, boo
         isInsideClip = isInsideClip && clipInPixels_.Contains(position);
         least = {std::min(least.x, position.x), std::min(least.y, position.y)};
         most = {std::max(most.x, position.x), std::max(most.y, position.y)};
-        outline.Add({position, Premultiplied(placed_->grey ? Greyed(color) : color),
-                     needsGreyCopy ? Vec2{} : sprite.pixels.At({corner.share.x, 1 - corner.share.y})});
+        Vertex& vertex = outline.Next();
+        vertex.position = position;
+        vertex.color = Premultiplied(placed_->grey ? Greyed(color) : color);
+        vertex.texel = needsGreyCopy ? Vec2{} : sprite.pixels.At({corner.share.x, 1 - corner.share.y});
     }
     if (!isInsideClip && !Rect{least, most}.Overlaps(clipInPixels_)) {
         // Just beyond the screen, or beyond the edge of what it scrolls in, it may come into view in a moment.
@@ -125,6 +129,32 @@ void Painter::Polygon(const Sprite& sprite, std::span<const Corner> corners, boo
                  isStretched || !isInProportion);
 }
 
+void Painter::Quads(const Sprite& sprite, std::span<const Corner> corners, std::span<const std::array<int, 4>> quads) {
+    const auto oneByOne = [&] {
+        for (const std::array<int, 4>& quad : quads) {
+            Polygon(sprite, std::array{corners[quad[0]], corners[quad[1]], corners[quad[2]], corners[quad[3]]});
+        }
+    };
+    // What has a picture, or is cut by the edge of the screen, is measured and clipped quad by quad.
+    if (sprite.texture != solid_ || quads.empty()) return oneByOne();
+    quadCorners_.clear();
+    for (const Corner& corner : corners) {
+        const Vec2 position = toPixels_(corner.position);
+        if (!clipInPixels_.Contains(position)) return oneByOne();
+        const Color color = corner.color * tint_;
+        Vertex& vertex = quadCorners_.emplace_back();
+        vertex.position = position;
+        vertex.color = Premultiplied(placed_->grey ? Greyed(color) : color);
+        vertex.texel = sprite.pixels.At({corner.share.x, 1 - corner.share.y});
+    }
+    // The same two triangles that a polygon of four corners makes.
+    quadIndices_.clear();
+    for (const auto& [first, second, third, fourth] : quads) {
+        quadIndices_.insert(quadIndices_.end(), {first, second, third, first, third, fourth});
+    }
+    batches_.Add(*sprite.texture, quadCorners_, quadIndices_, std::exchange(hasDrawnNode_, true));
+}
+
 Rect Painter::NearlyVisible() const {
     const Vec2 margin = placed_->clip.Size() / 4;
     return placed_->toCanvas.Inverse().Bounds({placed_->clip.min - margin, placed_->clip.max + margin});
@@ -141,6 +171,7 @@ const Sprite& Painter::Solid() {
 void Painter::PaintStage() {
     const float zoom = screen::PixelsPerCanvasPixel();
     canvasToPixels_ = Affine::From(screen::Size() / 2, 0, {zoom, -zoom});
+    solid_ = Solid().texture;
     for (const Placed& placed : DrawOrder()) {
         Graphic* graphic = placed.node->graphic.Get();
         const bool hasRoom = placed.clip.Size().x > 0 && placed.clip.Size().y > 0 && placed.toCanvas.Determinant() != 0;

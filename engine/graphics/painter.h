@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "engine/graphics/batches.h"
 #include "engine/graphics/draw_order.h"
@@ -43,6 +45,9 @@ public:
     void Stamp(const Sprite& sprite, const Affine& place, Color color = {});
     /// A convex polygon of at most eight corners.
     void Polygon(const Sprite& sprite, std::span<const Corner> corners, bool isStretched = false);
+    /// Quads that share their corners, such as the pieces of a stroke, each drawn as `Polygon` would draw it. Those of
+    /// a plain colour that lie wholly on the screen make each corner once, however many quads it belongs to.
+    void Quads(const Sprite& sprite, std::span<const Corner> corners, std::span<const std::array<int, 4>> quads);
     /// Plain white, for shapes that are only a colour.
     static const Sprite& Solid();
 
@@ -60,6 +65,10 @@ private:
     /// What may come into view in a moment.
     Rect nearClipInPixels_;
     Color tint_;
+    const Texture* solid_ = nullptr;
+    /// Kept from one frame to the next, so that drawing quads allocates nothing.
+    std::vector<Vertex> quadCorners_;
+    std::vector<int> quadIndices_;
     bool hasDrawnNode_ = false;
 };
 
