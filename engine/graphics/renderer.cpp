@@ -468,8 +468,10 @@ bool Renderer::PutDecodedOnCard(const Texture& texture) {
             decoding_.erase(found);
             return true;
         }
-        // One that was not is drawn as nothing, and reported, without reading its file again in this frame.
+        // One that was not is drawn as nothing, and reported, without reading its file again while it is held: not
+        // for another detail, nor for reduced copies.
         made.pixels = texture.InPlaceOfUnread();
+        made.isUnread = true;
         made.size = {static_cast<float>(made.pixels.width), static_cast<float>(made.pixels.height)};
         made.levelsLeftOut = LevelsLeftOut(texture);
         made.reducedCopies.clear();
@@ -505,6 +507,7 @@ void Renderer::HoldFilled(const Texture& texture, Decoding& decoding) {
     upload.lastDrawn = frame_;
     upload.spareCopies = std::move(made.reducedCopies);
     upload.sparedFrame = frame_;
+    upload.isUnreadable = made.isUnread;
     if (WasDrawnSmall(texture)) AddOnce(awaitingMipmaps_, &texture);
 }
 
@@ -544,7 +547,8 @@ Renderer::Decoded Renderer::TakeDecoded(const Texture& texture) {
 }
 
 void Renderer::AskForMipmaps(const Texture& texture, Upload& upload, const Batches::Batch& batch) {
-    if (!texture.WantsMipmaps() || !IsDrawnSmall(batch, upload.storedSize, upload.size)) return;
+    // Nor are they made of a file that could not be read again.
+    if (!texture.WantsMipmaps() || upload.isUnreadable || !IsDrawnSmall(batch, upload.storedSize, upload.size)) return;
     upload.isDrawnSmall = true;
     if (upload.hasMipmaps || Contains(awaitingMipmaps_, &texture)) return;
     awaitingMipmaps_.push_back(&texture);
@@ -752,10 +756,12 @@ void Renderer::ExpectGreyCopy(const Sprite& sprite) {
         return;
     }
     // Brought to the card only for the copy, the page is let go at the end of the frame that makes it, unless the frame
-    // draws it too.
+    // draws it too, or what is about to open waits for it.
     if (Warm(page)) {
         GreyCopyOf(sprite);
-        uploads_[&page].isOnlyRead = true;
+        const bool isAwaited =
+            std::ranges::any_of(awaitingWarmth_, [&](const auto& wanted) { return wanted.second == &page; });
+        if (!isAwaited) uploads_[&page].isOnlyRead = true;
     }
 }
 

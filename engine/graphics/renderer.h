@@ -65,7 +65,8 @@ private:
         bool hasMipmaps = false;
         /// Drawn below half of the size it is held at, since it was put on the card.
         bool isDrawnSmall = false;
-        /// Its file could not be read again, to make it at another detail: it stays at this one while it is held.
+        /// Its file could not be read, or read again to make it at another detail: it stays as it is while it is held,
+        /// without reduced copies that it does not have yet.
         bool isUnreadable = false;
         size_t bytes = 0;
         int revision = 0;
@@ -97,6 +98,8 @@ private:
         int levelsLeftOut = 0;
         /// Each half the size of the one before, down to a single pixel; none for a page drawn only as large as it is.
         std::vector<Bitmap> reducedCopies;
+        /// What stands in for a page whose file could not be read.
+        bool isUnread = false;
     };
 
     /// A page that the screen has shown larger than its detail for long enough to be made again finer.
