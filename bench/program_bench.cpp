@@ -113,11 +113,11 @@ void DrawnSwitch(Driver& driver, const char* scene) {
     DrawnSeconds(driver, 4);
 }
 
-/// The game of a player who has every restaurant, in the first restaurant with the screen of that size. It is kept,
-/// with its folder, until the process is measured and ended.
-Driver& InTheRestaurant(Vec2 screenSize) {
+/// The game of a player who has every restaurant, in the first restaurant. It is kept, with its folder, until the
+/// process is measured and ended.
+Driver& InTheRestaurant() {
     AppOptions options = Options(*new TemporaryFolder);
-    options.screenSize = screenSize;
+    options.screenSize = kDefaultScreen;
     auto* driver = new Driver(options, &StartGame);
     driver->Launch();
     KeepOffersQuiet();
@@ -127,18 +127,31 @@ Driver& InTheRestaurant(Vec2 screenSize) {
     return *driver;
 }
 
+/// A new player's launch, as the game itself runs it in the default window, with the screen at 1080 × 2340: frames are
+/// drawn from the first, until the restaurant is shown and for a while after.
 void TallRestaurant() {
-    InTheRestaurant(kTallScreen);
+    AppOptions options = Options(*new TemporaryFolder);
+    options.screenSize = kTallScreen;
+    auto* driver = new Driver(options, &StartGame);
+    driver->Launch();
+    KeepOffersQuiet();
+    const auto end = std::chrono::steady_clock::now() + kRunningTime;
+    while (!(SceneController::TryInstance() != nullptr && scenes::ActiveName() == "Decoration" &&
+             !SceneController::Instance().isLoading)) {
+        if (std::chrono::steady_clock::now() > end) throw std::runtime_error("the restaurant is not shown");
+        DrawnSeconds(*driver, Driver::kFrameSeconds);
+    }
+    DrawnSeconds(*driver, 4);
 }
 
 void BoardAndBack() {
-    Driver& driver = InTheRestaurant(kDefaultScreen);
+    Driver& driver = InTheRestaurant();
     DrawnSwitch(driver, "Merge");
     DrawnSwitch(driver, "Decoration");
 }
 
 void BothRestaurants() {
-    Driver& driver = InTheRestaurant(kDefaultScreen);
+    Driver& driver = InTheRestaurant();
     for (const RestaurantPlan& restaurant : TheWorld().restaurants) {
         FindByType<CameraFurnitureFocus>()->FocusPosition(restaurant.centre);
         DrawnSeconds(driver, 4);
