@@ -320,7 +320,17 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture, const Batches::Batc
     Decoded decoded = TakeDecoded(texture);
     const bool isDecoded = decoded.pixels.width > 0 && decoded.levelsLeftOut <= levelsLeftOut;
     Bitmap scratch = isDecoded ? std::move(decoded.pixels) : Bitmap();
-    const Bitmap* pixels = isDecoded ? &scratch : &texture.Pixels(scratch);
+    const Bitmap* pixels = &scratch;
+    // A page read from its file in this frame after all, that cannot be read, is drawn as nothing and reported, and
+    // not read again while it is held.
+    bool isUnread = false;
+    if (!isDecoded && IsReadFromFile(texture)) {
+        scratch = texture.PixelsInBackground()();
+        isUnread = scratch.width == 0;
+        if (isUnread) scratch = texture.InPlaceOfUnread();
+    } else if (!isDecoded) {
+        pixels = &texture.Pixels(scratch);
+    }
     const Vec2 size =
         isDecoded ? decoded.size : Vec2{static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
     const bool hasCopies = isDecoded && decoded.levelsLeftOut == levelsLeftOut && !decoded.reducedCopies.empty();
@@ -346,6 +356,7 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture, const Batches::Batc
     upload.levelsLeftOut = levelsLeftOut;
     upload.bytes = upload.hasMipmaps ? pixels->bytes.size() * 4 / 3 : pixels->bytes.size();
     upload.revision = texture.Revision();
+    upload.isUnreadable = isUnread;
     PlanReducedCopies(texture, upload, batch, *pixels, hasCopies ? std::move(decoded.reducedCopies) : Copies());
     return upload;
 }
@@ -756,12 +767,10 @@ void Renderer::ExpectGreyCopy(const Sprite& sprite) {
         return;
     }
     // Brought to the card only for the copy, the page is let go at the end of the frame that makes it, unless the frame
-    // draws it too, or what is about to open waits for it.
+    // draws it too.
     if (Warm(page)) {
         GreyCopyOf(sprite);
-        const bool isAwaited =
-            std::ranges::any_of(awaitingWarmth_, [&](const auto& wanted) { return wanted.second == &page; });
-        if (!isAwaited) uploads_[&page].isOnlyRead = true;
+        uploads_[&page].isOnlyRead = true;
     }
 }
 

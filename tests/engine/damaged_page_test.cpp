@@ -265,25 +265,41 @@ TEST_F(DamagedPage, AnAtlasIndexCutShortIsReportedAndTheBoardPlaysOnWithoutItsSp
 class DamagedWhileHeld : public EngineTest {};
 using DamagedBeforeRead = DamagedWhileHeld;
 
-TEST_F(DamagedBeforeRead, APageDrawnSmallIsNotWaitedForAndIsReadOnceAVisit) {
+TEST_F(DamagedBeforeRead, APageDrawnSmallIsNotWaitedForNorReadAgainWhileItIsDrawn) {
     const Sprite& medallion = *GetSprite("medallion_chef");
     const FileCopy copy(PageFileOf(medallion.name));
-    copy.Plant(copy.Original().substr(0, copy.Original().size() / 3));
+    const auto drawSmall = [&] {
+        ui::AddImage(Scene(), medallion.name).Sized(medallion.size.x / 3, medallion.size.y / 3);
+    };
+    // Read in the background below the overlay, or at once in a frame that shows it.
+    for (const bool isReadAtOnce : {false, true}) {
+        SCOPED_TRACE(isReadAtOnce ? "read at once" : "read in the background");
+        copy.Plant(copy.Original().substr(0, copy.Original().size() / 3));
+        if (isReadAtOnce) {
+            drawSmall();
+            DrawnFrames(1);
+        }
+        // Drawn at a third of its size below the overlay, it would want reduced copies, and those would read the file
+        // again: the overlay lifts as soon as the page is there to draw as nothing.
+        Node& overlay = Scene().AddChild("Overlay");
+        preload::CoverWith(overlay);
+        drawSmall();
+        int frames = 0;
+        for (DrawnFrames(1); frames < 60 && DrawnBytesOf(medallion.texture) == 0; ++frames) DrawnFrames(1);
+        EXPECT_LT(frames, 60);
+        EXPECT_TRUE(preload::IsCoveredSceneDrawn()) << "lifted on the frame that first draws it";
+        preload::Uncover();
+        overlay.Destroy();
+        DrawnFrames(30);
+        EXPECT_LE(DrawnBytesOf(medallion.texture), 16U) << "it is drawn as nothing";
 
-    // Drawn at a third of its size below the overlay, it would want reduced copies, which cannot be made of it.
-    preload::CoverWith(Scene().AddChild("Overlay"));
-    ui::AddImage(Scene(), medallion.name).Sized(medallion.size.x / 3, medallion.size.y / 3);
-    int frames = 0;
-    for (DrawnFrames(1); frames < 60 && !preload::IsCoveredSceneDrawn(); ++frames) DrawnFrames(1);
-    EXPECT_LT(frames, 60) << "the overlay lifts";
-    preload::Uncover();
-    DrawnFrames(30);
-    EXPECT_LE(DrawnBytesOf(medallion.texture), 16U) << "it is drawn as nothing";
-
-    // Mended while it is still drawn, it stays as it was read until it is let go and drawn again.
-    copy.Plant(copy.Original());
-    DrawnFrames(120);
-    EXPECT_LE(DrawnBytesOf(medallion.texture), 16U) << "its file is not read again in every frame";
+        // Mended while it is still drawn, it stays as it was read until it is let go and drawn again.
+        copy.Plant(copy.Original());
+        DrawnFrames(120);
+        EXPECT_LE(DrawnBytesOf(medallion.texture), 16U) << "its file is not read again in every frame";
+        Scene().DestroyChildren();
+        DrawnFrames(240);
+    }
     const std::vector<std::string> defects = TakeDefects();
     ASSERT_EQ(defects.size(), 1U) << testing::PrintToString(defects);
     EXPECT_EQ(defects.front(), "missing atlas page \"" + copy.Page() + "\"");
