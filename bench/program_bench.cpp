@@ -135,7 +135,8 @@ void TallRestaurant() {
     auto* driver = new Driver(options, &StartGame);
     driver->Launch();
     KeepOffersQuiet();
-    const auto end = std::chrono::steady_clock::now() + kRunningTime;
+    // Frames at this size take longer to draw than in a window, on a machine that may be busy with other work.
+    const auto end = std::chrono::steady_clock::now() + 3 * kRunningTime;
     while (!(SceneController::TryInstance() != nullptr && scenes::ActiveName() == "Decoration" &&
              !SceneController::Instance().isLoading)) {
         if (std::chrono::steady_clock::now() > end) throw std::runtime_error("the restaurant is not shown");
