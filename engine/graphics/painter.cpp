@@ -17,7 +17,6 @@ struct Outline {
     size_t count = 0;
 
     void Add(const Vertex& corner) { corners.at(count++) = corner; }
-    /// Filled in where it lies: a whole corner made first and then copied in would be read back before it is written.
     Vertex& Next() { return corners.at(count++); }
 };
 
@@ -96,14 +95,11 @@ void Painter::Polygon(const Sprite& sprite, std::span<const Corner> corners, boo
     Vec2 most = least;
     for (const Corner& corner : corners) {
         const Vec2 position = toPixels_(corner.position);
-        const Color color = corner.color * tint_;
         isInsideClip = isInsideClip && clipInPixels_.Contains(position);
         least = {std::min(least.x, position.x), std::min(least.y, position.y)};
         most = {std::max(most.x, position.x), std::max(most.y, position.y)};
-        Vertex& vertex = outline.Next();
-        vertex.position = position;
-        vertex.color = Premultiplied(placed_->grey ? Greyed(color) : color);
-        vertex.texel = needsGreyCopy ? Vec2{} : sprite.pixels.At({corner.share.x, 1 - corner.share.y});
+        Place(outline.Next(), position, corner.color,
+              needsGreyCopy ? Vec2{} : sprite.pixels.At({corner.share.x, 1 - corner.share.y}));
     }
     if (!isInsideClip && !Rect{least, most}.Overlaps(clipInPixels_)) {
         // Just beyond the screen, or beyond the edge of what it scrolls in, it may come into view in a moment.
@@ -141,11 +137,8 @@ void Painter::Quads(const Sprite& sprite, std::span<const Corner> corners, std::
     for (const Corner& corner : corners) {
         const Vec2 position = toPixels_(corner.position);
         if (!clipInPixels_.Contains(position)) return oneByOne();
-        const Color color = corner.color * tint_;
-        Vertex& vertex = quadCorners_.emplace_back();
-        vertex.position = position;
-        vertex.color = Premultiplied(placed_->grey ? Greyed(color) : color);
-        vertex.texel = sprite.pixels.At({corner.share.x, 1 - corner.share.y});
+        Place(quadCorners_.emplace_back(), position, corner.color,
+              sprite.pixels.At({corner.share.x, 1 - corner.share.y}));
     }
     // The same two triangles that a polygon of four corners makes.
     quadIndices_.clear();
@@ -153,6 +146,14 @@ void Painter::Quads(const Sprite& sprite, std::span<const Corner> corners, std::
         quadIndices_.insert(quadIndices_.end(), {first, second, third, first, third, fourth});
     }
     batches_.Add(*sprite.texture, quadCorners_, quadIndices_, std::exchange(hasDrawnNode_, true));
+}
+
+// Filled in where it lies: a whole corner made first and then copied in would be read back before it is written.
+void Painter::Place(Vertex& vertex, Vec2 position, Color color, Vec2 texel) const {
+    const Color tinted = color * tint_;
+    vertex.position = position;
+    vertex.color = Premultiplied(placed_->grey ? Greyed(tinted) : tinted);
+    vertex.texel = texel;
 }
 
 Rect Painter::NearlyVisible() const {

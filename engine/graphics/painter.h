@@ -55,6 +55,9 @@ public:
     void PaintStage();
 
 private:
+    /// A corner at `position` on the screen, in the node's tint and greyness, showing `texel` of its texture.
+    void Place(Vertex& vertex, Vec2 position, Color color, Vec2 texel) const;
+
     Batches& batches_;
     GreyCopy greyCopy_;
     NearScreen nearScreen_;

@@ -135,6 +135,16 @@ bool IsReadFromFile(const Texture& texture) {
 
 /// Where even a sprite drawn at its full size has two texture pixels for each pixel of the screen, the card samples
 /// only the reduced copies of its page: the finest level would take three quarters of the memory and never be seen.
+/// The pixels of a texture that the background has not made. A page read from its file that cannot be read gives what
+/// is drawn in its place, and is `isUnread`: it is drawn as nothing and reported, and not read again while it is held.
+const Bitmap& PixelsReadNow(const Texture& texture, Bitmap& scratch, bool& isUnread) {
+    if (!IsReadFromFile(texture)) return texture.Pixels(scratch);
+    scratch = texture.PixelsInBackground()();
+    isUnread = scratch.width == 0;
+    if (isUnread) scratch = texture.InPlaceOfUnread();
+    return scratch;
+}
+
 int LevelsTheScreenLeavesOut(const Texture& texture) {
     const float zoom = screen::PixelsPerCanvasPixel();
     if (!texture.WantsMipmaps() || texture.Density() <= 0 || zoom <= 0) return 0;
@@ -320,17 +330,8 @@ Renderer::Upload& Renderer::Uploaded(const Texture& texture, const Batches::Batc
     Decoded decoded = TakeDecoded(texture);
     const bool isDecoded = decoded.pixels.width > 0 && decoded.levelsLeftOut <= levelsLeftOut;
     Bitmap scratch = isDecoded ? std::move(decoded.pixels) : Bitmap();
-    const Bitmap* pixels = &scratch;
-    // A page read from its file in this frame after all, that cannot be read, is drawn as nothing and reported, and
-    // not read again while it is held.
     bool isUnread = false;
-    if (!isDecoded && IsReadFromFile(texture)) {
-        scratch = texture.PixelsInBackground()();
-        isUnread = scratch.width == 0;
-        if (isUnread) scratch = texture.InPlaceOfUnread();
-    } else if (!isDecoded) {
-        pixels = &texture.Pixels(scratch);
-    }
+    const Bitmap* pixels = isDecoded ? &scratch : &PixelsReadNow(texture, scratch, isUnread);
     const Vec2 size =
         isDecoded ? decoded.size : Vec2{static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
     const bool hasCopies = isDecoded && decoded.levelsLeftOut == levelsLeftOut && !decoded.reducedCopies.empty();
