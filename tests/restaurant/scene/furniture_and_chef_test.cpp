@@ -13,6 +13,7 @@
 #include "restaurant/character/character_ai.h"
 #include "restaurant/character/character_gift.h"
 #include "restaurant/decoration/decoration_item.h"
+#include "restaurant/decoration/decoration_skin_panel.h"
 #include "restaurant/state/daily_missions_controller.h"
 #include "restaurant/state/decoration_data_controller.h"
 #include "restaurant/world/camera_furniture_focus.h"
@@ -76,6 +77,23 @@ TEST_F(InRestaurant, SkinsArePreviewedBoughtAndPutBackOnClosing) {
     EXPECT_THAT(Skins(kCounter), ElementsAre(0, 1, -1, 0));
     EXPECT_EQ(Piece(kCounter).node().GetAllInChildren<Look>().size(), 1U);
     EXPECT_TRUE(Sees("OnClickStartBtn"));
+}
+
+TEST_F(InRestaurant, TheGatesStoryKeepsALevelUpsPromptsForTheNextClose) {
+    constexpr int kGate = 109;
+    PlayRestaurant(3);
+    DecorationSkinPanel& chooser = *Ref(FindByType<DecorationSkinPanel>(Search::All));
+    Piece(kGate).OnClickRenovateBtn();
+    Wait(1);
+    chooser.callBackWhenClose = true;
+    Tap("OnClickCloseBtn");
+    Wait(1);
+    EXPECT_TRUE(chooser.callBackWhenClose);
+    Piece(kCounter).OnClickRenovateBtn();
+    Wait(1);
+    Tap("OnClickCloseBtn");
+    Wait(1);
+    EXPECT_FALSE(chooser.callBackWhenClose);
 }
 
 TEST_F(InRestaurant, TheDecorationScreenOffersRenovatedPiecesAndIsReturnedTo) {
