@@ -271,11 +271,27 @@ TEST_F(InRestaurant, TheChefFacesTheWayOfTheWalk) {
     SkeletonCharacterAnimator& figure = *Chef().characterAnimator;
     bool flip = false;
     for (const Case& step : {Case{{-1, -1}, true, 0.75f}, Case{{0, -1}, true, 0.5f}, Case{{1, 1}, false, -0.25f},
-                             Case{{-0.008f, -1}, false, 0.5025f}, Case{{0, 0}, false, 0.1f}}) {
+                             Case{{-1, 0}, false, 1}, Case{{-0.008f, -1}, false, 0.5025f}, Case{{0, 0}, false, 0.1f}}) {
         CharacterAI::ShowMovement(figure, step.velocity, flip);
         EXPECT_EQ(figure.isFlip, step.isFlipped) << step.angle;
         EXPECT_NEAR(figure.skeletonAnimator->GetFloat("Angle"), step.angle, 0.001);
     }
+}
+
+TEST_F(InRestaurant, AFocusAndATapInTheMiddleOfACheerStillTakeEffect) {
+    PlayRestaurant(3);
+    Wait(1);
+    Chef().OnDecorationCompleted(Piece(117).node(), 1, false);
+    Wait(0.5);
+    const Vec2 cheeringAt = Chef().node().position;
+    Chef().Focus(*Piece(kCounter).taskBubble);
+    EXPECT_GT(Distance(Chef().node().position, cheeringAt), 10) << "put beside the counter";
+    Wait(0.2);
+    EXPECT_FALSE(Chef().isMovementLocked);
+
+    TapAt(OnScreen({-200, 660}));
+    Wait(0.6);
+    EXPECT_TRUE(Chef().characterAnimator->skeletonAnimator->HasTrigger(CharacterAI::ACT)) << "due once she is idle";
 }
 
 TEST_F(InRestaurant, AfterATasksRenovationTheChefHammersCheersAndLeadsToTheNext) {
