@@ -12,6 +12,9 @@
 namespace plume {
 namespace {
 
+/// Eighteen hours after a video, its placement's count starts again.
+constexpr double kCountLapseSeconds = 18 * 3600.0;
+
 double Since(double stamp) {
     return ToolHelper::ConvertToUnixTimeNow() - stamp;
 }
@@ -114,8 +117,9 @@ bool AdsController::CanShowAds(std::string_view adsName) {
 }
 
 bool AdsController::HasCooldown(std::string_view adsName) {
-    // The day's count stays as it is: only a new calendar day clears it.
-    const AdsData& record = RecordOf(adsName);
+    AdsData& record = RecordOf(adsName);
+    // A quota used up in the small hours comes back in the evening, without waiting for the next day.
+    if (Since(record.adsTimeStamp) > kCountLapseSeconds) record.adsCount = 0;
     return Since(record.adsTimeStamp) <= CooldownOf(record);
 }
 
@@ -131,8 +135,8 @@ void AdsController::ResetAdsCoolDown(std::string_view adsName) {
 }
 
 void AdsController::OnWatchAdsCompleted(std::string_view adsName) {
+    // Callers ask before they show, and asking is what starts a new day's count.
     AdsData& record = RecordOf(adsName);
-    ApplyDayReset(record);
     record.adsCount = ToolHelper::Saturated(record.adsCount + 1.0);
     record.adsTimeStamp = ToolHelper::ConvertToUnixTimeNow();
     SaveAdsData();

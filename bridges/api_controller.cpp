@@ -108,14 +108,14 @@ void APIController::PostRequest(std::string jsonRequest, std::string_view apiUrl
     const auto onAnswer = [this, url = request.url, body = request.body, succeed = std::move(successCallback),
                            fail](const http::Response& response) {
         if (isTester && shouldLog) log::Info("{} : {}\n{}", url, response.status, body);
-        if (response.status != kOk && response.status != kCreated) {
+        if (response.status == kUnauthorized) {
+            // Not sent again, and nobody hears of it: the next request goes out with the new token.
+            StoreToken("");
+            Login();
+        } else if (response.status != kOk && response.status != kCreated) {
             fail(response.error.empty() ? "Game: Server error!" : response.error);
         } else if (succeed) {
             response.body.empty() ? fail("Game: Server error!") : succeed(response.body);
-        }
-        if (response.status == kUnauthorized) {
-            StoreToken("");
-            Login();
         }
     };
     http::Send(*this, request, onAnswer);

@@ -24,10 +24,11 @@ public:
     void TrackFirstChoice(const FirstChoiceTracking& data);
     void LogAdViewedTracking(const AdViewedTracking& adViewedTracking);
     void LogQuest(const std::string& questId, const std::string& value);
-    /// Exactly one callback is called. Wrap both in their owner's `WhileAlive`.
+    /// One callback is called, except on a 401, which calls neither. Wrap both in their owner's `WhileAlive`.
     void CheckGiftCode(const std::string& code, TextCallback SuccessCallback, TextCallback FailCallback);
 
-    /// `force` sends it even without a token. A 401 drops the token and logs in again; it is not sent again.
+    /// `force` sends it even without a token. A 401 drops the token and logs in again; it is not sent again, and
+    /// neither callback hears of it.
     void PostRequest(std::string jsonRequest, std::string_view apiUrl, bool force = false,
                      TextCallback successCallback = {}, TextCallback errorCallback = {});
 

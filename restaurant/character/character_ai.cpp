@@ -36,7 +36,10 @@ void CharacterAI::ShowMovement(SkeletonCharacterAnimator& animator, Vec2 velocit
     if (speed <= kSlowestWalk) return;
 
     const float degrees = std::atan2(0 - velocity.y, velocity.x) / kRadiansPerDegree;
-    if (const float leftward = std::abs(degrees) - 90; std::abs(leftward) > kUprightMargin) targetFlip = leftward > 0;
+    const float leftward = std::abs(degrees) - 90;
+    // Straight to the left keeps the facing too.
+    const bool isStraightLeft = velocity.y == 0 && velocity.x < 0;
+    if (std::abs(leftward) > kUprightMargin && !isStraightLeft) targetFlip = leftward > 0;
     if (animator.isFlip != targetFlip) animator.SetFlip(targetFlip);
     animator.SetFloat(ANGLE, degrees / 180);
 }
@@ -79,8 +82,7 @@ void CharacterAI::OnUpdate() {
 }
 
 void CharacterAI::Focus(const Node& focused) {
-    // A level-up opens the skin chooser in the middle of the cheer, which goes on.
-    if (cheering_.IsRunning()) return;
+    // In the middle of a cheer too: it goes on, and so does the walking once the chef has been put in place.
     SnapTo(focused);
     Face(focused);
     unlocking_ = After(RealSeconds(kFocusLockSeconds), [this] { Unlock(); });
@@ -119,7 +121,7 @@ void CharacterAI::OnDisplayCharacterOnTaskPos() {
 void CharacterAI::OnFingerTap(Vec2 canvasPoint) {
     Focus(node().Parent()->ToLocal(canvasPoint));
     tapMark->At(target->position).SetActive(false).SetActive(true);
-    if (!cheering_.IsRunning()) StartRoutine(ActAfterTap());
+    StartRoutine(ActAfterTap());
 }
 
 Routine CharacterAI::ActAfterTap() const {

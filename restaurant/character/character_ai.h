@@ -30,8 +30,8 @@ public:
 
     static CharacterAI& Build(Node& room, Vec2 start);
 
-    /// Sets the animator's speed, angle and facing for a velocity in world units a second. Walking straight up or
-    /// down leaves `targetFlip` as it was.
+    /// Sets the animator's speed, angle and facing for a velocity in world units a second. Walking straight up, down
+    /// or to the left leaves `targetFlip` as it was.
     static void ShowMovement(SkeletonCharacterAnimator& animator, Vec2 velocity, bool& targetFlip);
 
     Ref<SkeletonCharacterAnimator> characterAnimator;

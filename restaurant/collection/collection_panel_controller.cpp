@@ -85,7 +85,6 @@ void CollectionPanelController::BuildRows() {
     }
     content.size.y = TotalNumberInList(RowHeights());
     scrolling_.Kill();
-    scroll->ScrollTo(0, false);
 }
 
 std::vector<float> CollectionPanelController::RowHeights() const {
@@ -107,6 +106,8 @@ void CollectionPanelController::ScrollToFirstWaitingRow(bool unlessThere) {
     const float offset = std::min(TotalNumberInList(above), scroll->MaxOffset());
     if (unlessThere && std::abs(scroll->Offset() - offset) < 1) return;
     scrolling_.Kill();
+    // A new tab's rows come in from the top; with nothing to claim they stay where the last ones were.
+    if (!unlessThere) scroll->ScrollTo(0, false);
     scrolling_ = tween::Value(*this, scroll->Offset(), offset, kScrollSeconds,
                               [this](float now) { scroll->ScrollTo(now, false); });
 }

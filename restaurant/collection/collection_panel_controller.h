@@ -63,8 +63,8 @@ private:
     void BuildRows();
     /// The room that each row takes, with its title.
     std::vector<float> RowHeights() const;
-    /// Tweens the rows up to the first that has a reward waiting. They stay when there is none, or when `unlessThere`
-    /// and that row is in place already.
+    /// Tweens the rows up to the first that has a reward waiting, from the top, or with `unlessThere` from where they
+    /// are and only when that row is not in place already. They stay when there is none.
     void ScrollToFirstWaitingRow(bool unlessThere);
 
     Tween scrolling_;

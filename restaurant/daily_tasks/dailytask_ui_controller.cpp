@@ -59,7 +59,6 @@ void DailytaskUIController::OnTick() {
 }
 
 void DailytaskUIController::DoFinish() {
-    CountAsServed();
     FlyTakenItems([this] { Data().TakeTaskItems(gameTask); });
     UIController::Instance().SpawnTaskReward(gameTask, &node());
     Bus().Send(LarkMessageType::OnDataChange);

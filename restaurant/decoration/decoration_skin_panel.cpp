@@ -95,14 +95,16 @@ void DecorationSkinPanel::Close() {
 }
 
 void DecorationSkinPanel::CheckTutorial() {
-    const bool followsLevelUp = std::exchange(callBackWhenClose, false);
     const MainMenuState& main = *FindByType<MainMenuState>(Search::All);
     if (furnitureId == kGate) return MainMenuState::CheckShowStory_OpenRes2();
     if (furnitureId == kTables && !Data().IsDoneTutorial(restaurant_tutorial::kRateUs)) {
         Data().AddDoneTutorial(restaurant_tutorial::kRateUs);
         return main.ShowRateUsPrefab();
     }
-    if (followsLevelUp && !MainMenuState::ShowFirstDueTutorial()) MainMenuState::ShowStarterPackAfterInterAds({});
+    // A story or the rate-us prompt leaves the level-up's prompts armed for the next close.
+    if (std::exchange(callBackWhenClose, false) && !MainMenuState::ShowFirstDueTutorial()) {
+        MainMenuState::ShowStarterPackAfterInterAds({});
+    }
 }
 
 }  // namespace plume

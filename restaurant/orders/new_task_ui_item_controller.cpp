@@ -41,6 +41,15 @@ constexpr std::array<OnboardingOrder, 7> kOnboardingOrders{{
     {"0_3_4", "17_4thorder_level3"},
 }};
 
+/// How many of the item the first `entries` entries ask for together.
+int64_t Asked(const GameTask& task, const std::string& id, size_t entries = SIZE_MAX) {
+    int64_t asked = 0;
+    for (size_t i = 0; i < std::min(entries, task.CompleteCondition.size()); ++i) {
+        if (task.CompleteCondition[i].Key == id) asked += task.CompleteCondition[i].GetValueToInt();
+    }
+    return asked;
+}
+
 }  // namespace
 
 void NewTaskUIItemController::SetUpData(const GameTask& task) {
@@ -87,18 +96,20 @@ void NewTaskUIItemController::PlayOnCustomer(std::string_view animation) const {
     if (SkeletonGraphicCustomer->CurrentAnimation() != animation) SkeletonGraphicCustomer->Play(animation, true);
 }
 
-bool NewTaskUIItemController::IsMet(size_t entry) const {
-    const std::vector<KeyValue>& conditions = gameTask.CompleteCondition;
-    int64_t needed = 0;
-    for (size_t i = 0; i <= entry; ++i) {
-        if (conditions[i].Key == conditions[entry].Key) needed += conditions[i].GetValueToInt();
+bool NewTaskUIItemController::IsMet(size_t entry, bool leavesHeldItems) const {
+    const std::string& id = gameTask.CompleteCondition[entry].Key;
+    int64_t needed = Asked(gameTask, id, entry + 1);
+    if (leavesHeldItems) {
+        for (const auto& card : strip->taskItemControllers) {
+            if (card && card != this && card->IsBeingServed()) needed += Asked(card->gameTask, id);
+        }
     }
-    return Data().CountItem(conditions[entry].Key) >= needed;
+    return Data().CountItem(id) >= needed;
 }
 
-bool NewTaskUIItemController::IsEveryEntryMet() const {
+bool NewTaskUIItemController::IsEveryEntryMet(bool leavesHeldItems) const {
     for (size_t entry = 0; entry < gameTask.CompleteCondition.size(); ++entry) {
-        if (!IsMet(entry)) return false;
+        if (!IsMet(entry, leavesHeldItems)) return false;
     }
     return true;
 }
@@ -147,13 +158,20 @@ bool NewTaskUIItemController::IsCompleteTask() const {
 }
 
 void NewTaskUIItemController::OnBtnFinishClick() {
-    if (isBeingServed_ || !IsEveryEntryMet()) return;
+    // Another card may be about to take the very items: the press counts as a serve, so it has to become one.
+    if (isBeingServed_ || !IsEveryEntryMet(true)) return;
     isBeingServed_ = true;
     ++Ads().currentToMapCount;
     DoFinish();
-    if (!Ads().IsInterstitialReady()) return;
-    Ads().ShowInterstitial([] { GameServices().AdsLogInterstitial(Data().Level(), "btn_Finish_task_click"); },
-                           "ClickFinishTask");
+    DailyMissions().OnAddDailyMissionsDataValue(mission::kServeOrder);
+    if (Ads().IsInterstitialReady()) {
+        Ads().ShowInterstitial([] { GameServices().AdsLogInterstitial(Data().Level(), "btn_Finish_task_click"); },
+                               "ClickFinishTask");
+    }
+    Firebase().LogFinishTaskItem(gameTask.TaskID);
+    if (const auto* order = FindBy(kOnboardingOrders, &OnboardingOrder::id, gameTask.TaskID)) {
+        Firebase().LogUserGuideByStep(order->step);
+    }
 }
 
 void NewTaskUIItemController::DoFinish() {
@@ -168,7 +186,6 @@ Routine NewTaskUIItemController::FinishOrder() {
         strip->CheckCanCompleteTask();
         co_return;
     }
-    CountAsServed();
     FlyTakenItems([this] { Data().OnFinishTask(gameTask); });
     PayOrder();
     UIController::Instance().SpawnRewardCoin(totalCoin, node(), true);
@@ -181,14 +198,6 @@ void NewTaskUIItemController::OnBtnFastFinishClick() {
     Data().OnFastFinishTask(gameTask);
     PayOrder();
     CloseOrder();
-}
-
-void NewTaskUIItemController::CountAsServed() const {
-    DailyMissions().OnAddDailyMissionsDataValue(mission::kServeOrder);
-    Firebase().LogFinishTaskItem(gameTask.TaskID);
-    if (const auto* order = FindBy(kOnboardingOrders, &OnboardingOrder::id, gameTask.TaskID)) {
-        Firebase().LogUserGuideByStep(order->step);
-    }
 }
 
 void NewTaskUIItemController::FlyTakenItems(const Action& take) const {

@@ -58,7 +58,8 @@ public:
     virtual void CheckCanCompleteTask();
     virtual void DoFinish();
 
-    /// Does nothing while the card is being served, or cannot be.
+    /// Serves the order, and counts and reports it at once. Does nothing while the card is being served, or cannot
+    /// be.
     void OnBtnFinishClick();
     /// For developers: finishes the order without its items or its bonus.
     void OnBtnFastFinishClick();
@@ -71,17 +72,15 @@ protected:
     /// What the customer does while items are missing.
     virtual std::string_view WaitingAnimation() const { return "idle"; }
     void PlayOnCustomer(std::string_view animation) const;
-    /// Credits the daily mission and reports the order. Call it while the order is still current.
-    void CountAsServed() const;
     /// Runs `take`, and flies each item that it takes off the board to its cell on the card.
     void FlyTakenItems(const Action& take) const;
     /// Ends the card. Its picture stays a moment longer, to see the customer off.
     void Leave();
 
 private:
-    /// Entries that name the same item add up.
-    bool IsMet(size_t entry) const;
-    bool IsEveryEntryMet() const;
+    /// Entries that name the same item add up; with `leavesHeldItems`, so do the orders of the cards being served.
+    bool IsMet(size_t entry, bool leavesHeldItems = false) const;
+    bool IsEveryEntryMet(bool leavesHeldItems = false) const;
     void ShowOrderRewards();
     void ShowDailyRewards();
     void ShowServable(bool isServable);

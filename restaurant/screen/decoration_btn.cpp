@@ -15,8 +15,6 @@ void DecorationBtn::OnCreate() {
 void DecorationBtn::Refresh() const {
     const PlayerLevelData* level = Data().GetPlayerLevelData(Data().Level());
     if (level == nullptr) return log::Error("{} cannot count: level {} has no row", node().name, Data().Level());
-    // A level without orders has nothing left to count.
-    if (level->TaskRequire.empty()) return tmp->SetText(Localized("txt_tasks_all_done"));
     const auto done = std::ranges::count_if(level->TaskRequire, [](auto& task) { return Data().IsDoneTask(task); });
     tmp->SetText(fmt::format("{} / {}", done, level->TaskRequire.size()));
 }

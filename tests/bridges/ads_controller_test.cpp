@@ -72,9 +72,14 @@ TEST_F(AdPolicy, AVideoCoolsDownAndItsQuotaHoldsAcrossLaunchesUntilTheDayEnds) {
     Restart(1000);
     EXPECT_FALSE(Ads().CanShowAds("A"));
     MoveClock(DateTime::kSecondsPerDay);
+    EXPECT_TRUE(Ads().CanShowAds("A"));
     Ads().OnWatchAdsCompleted("A");
     EXPECT_EQ(Ads().GetAdsDataByName("A").adsCount, 1);
     EXPECT_EQ(Events("ads_viewed").at(2), R"({"source_ads_viewed":"A","level_name":1})");
+
+    MoveClock(DateTime::kSecondsPerDay);
+    Ads().OnWatchAdsCompleted("A");
+    EXPECT_EQ(Ads().GetAdsDataByName("A").adsCount, 2) << "only asking starts a new day's count";
 }
 
 TEST_F(AdPolicy, APlacementTheClassDoesNotListIsCountedAgainstOneVideoAHalfHourApart) {
@@ -91,14 +96,18 @@ TEST_F(AdPolicy, APlacementTheClassDoesNotListIsCountedAgainstOneVideoAHalfHourA
     EXPECT_FALSE(Ads().CanShowAdsWithQuota("B")) << "listed by class 1, with a quota of 1";
 }
 
-TEST_F(AdPolicy, AskingAboutTheCooldownNeverGivesBackTheDaysQuota) {
+TEST_F(AdPolicy, MoreThanEighteenHoursOnAskingAboutTheCooldownGivesTheQuotaBackTheSameDay) {
     MoveClock(-8.5 * 3600);  // to half past midnight
     Ads().OnWatchAdsCompleted("A");
     Ads().OnWatchAdsCompleted("A");
-    MoveClock(19 * 3600);
+    MoveClock(18 * 3600);
     EXPECT_FALSE(Ads().HasCooldown("A"));
-    EXPECT_FALSE(Ads().CanShowAdsWithQuota("A"));
-    EXPECT_EQ(Ads().GetAdsDataByName("A").adsCount, 2);
+    EXPECT_FALSE(Ads().CanShowAdsWithQuota("A")) << "eighteen hours exactly";
+    MoveClock(1);
+    EXPECT_FALSE(Ads().CanShowAdsWithQuota("A")) << "only the cooldown question gives it back";
+    EXPECT_FALSE(Ads().HasCooldown("A"));
+    EXPECT_TRUE(Ads().CanShowAdsWithQuota("A"));
+    EXPECT_EQ(Ads().GetAdsDataByName("A").adsCount, 0);
 }
 
 TEST_F(AdPolicy, TheFileHasItsFixedFormatAndADamagedOneStartsAfresh) {

@@ -80,14 +80,12 @@ TEST_F(BackEnd, ALineBreakInTheTokenDoesNotSilenceTheClient) {
     EXPECT_EQ(server.Last(kEvent).headers.at("Authorization"), "Bearer open-sesame");
 }
 
-TEST_F(BackEnd, EveryAnswerToAGiftCodeEndsInOneCallbackAndLoginsRunOut) {
+TEST_F(BackEnd, AGiftCodeHearsOfEveryAnswerButARefusalWhichOnlyLogsInAgainUntilLoginsRunOut) {
     Launch();
     EXPECT_EQ(CheckGiftCode(Answer::Status(201, "{}")), "gift {}");
     EXPECT_EQ(CheckGiftCode(Answer::Status(200)), "failed Game: Server error!");
     EXPECT_EQ(CheckGiftCode(Answer::Nothing()), "failed Request timeout");
-    for (int refusal = 0; refusal < 3; ++refusal) {
-        EXPECT_EQ(CheckGiftCode(Answer::Status(401)), "failed HTTP/1.1 401 Unauthorized");
-    }
+    for (int refusal = 0; refusal < 3; ++refusal) EXPECT_EQ(CheckGiftCode(Answer::Status(401)), "");
     EXPECT_EQ(server.Count(kLogin), 3);
     EXPECT_FALSE(Api().IsLoggedIn());
 }

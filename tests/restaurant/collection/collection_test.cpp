@@ -60,6 +60,24 @@ TEST_F(CollectionShots, AReachedItemPaysOnceAndTheBookMovesOnToTheNext) {
     EXPECT_EQ(prefs::GetInt("collect_collection_3_1_2"), 2);
 }
 
+TEST_F(CollectionShots, ATabWithNothingToClaimLeavesTheRowsWhereTheyWere) {
+    constexpr float kRowOfTen = 567 + 95;
+    Visit(7, {{"4", "1"}});  // the second row of the third tab
+    Open();
+    ASSERT_EQ(Book().idTypeTab, 2);
+    Book().scroll->ScrollTo(500, false);
+    Tap("BTN_TabOnClick#2");
+    Frames();
+    EXPECT_FLOAT_EQ(Book().scroll->Offset(), 500);
+    Shoot("collection_tab_kept");
+
+    Tap("BTN_TabOnClick#3");
+    Frames();
+    EXPECT_LT(Book().scroll->Offset(), 100) << "from the top";
+    Wait(1.2);
+    EXPECT_FLOAT_EQ(Book().scroll->Offset(), kRowOfTen);
+}
+
 TEST_F(Collection, ItOpensWhereARewardWaitsAndSkipsUnknownItems) {
     PlantRemoteValue("CollectionItemData", R"([{"ItemChain": [{"Key": "3", "Value": "3_1_1,3_1_2"}]},
         {"ItemChain": [{"Key": "777", "Value": "777_1_1"}, {"Key": "2", "Value": "2_1_1,rubbish,2_1_2"}]}])");

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "bridges/ads_controller.h"
 #include "engine/animation/skeleton.h"
 #include "engine/data/text.h"
@@ -73,6 +75,10 @@ TEST_F(OrdersTest, AnOrderIsMergedServedPaidAndSavedAndThenTheRestaurantCalls) {
     EXPECT_EQ(Mood("0_1_1"), "happy");
     Tap("OnBtnFinishClick");
     Card("0_1_1").OnBtnFinishClick();
+    EXPECT_EQ(Served(), 1) << "counted as it is pressed";
+    EXPECT_EQ(Events("task_end").size(), 1u);
+    EXPECT_THAT(Events("UserGuideByStep"), testing::Contains(R"({"source_user_guide":"5_order_level1"})"));
+    EXPECT_EQ(IdAt("4_3"), "3_1_3") << "taken a moment later";
     Wait(1.5);
     EXPECT_EQ(IdAt("4_3"), "");
     EXPECT_EQ(Served(), 1);

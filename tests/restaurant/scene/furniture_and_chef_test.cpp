@@ -13,6 +13,7 @@
 #include "restaurant/character/character_ai.h"
 #include "restaurant/character/character_gift.h"
 #include "restaurant/decoration/decoration_item.h"
+#include "restaurant/decoration/decoration_skin_panel.h"
 #include "restaurant/state/daily_missions_controller.h"
 #include "restaurant/state/decoration_data_controller.h"
 #include "restaurant/world/camera_furniture_focus.h"
@@ -78,6 +79,23 @@ TEST_F(InRestaurant, SkinsArePreviewedBoughtAndPutBackOnClosing) {
     EXPECT_TRUE(Sees("OnClickStartBtn"));
 }
 
+TEST_F(InRestaurant, TheGatesStoryKeepsALevelUpsPromptsForTheNextClose) {
+    constexpr int kGate = 109;
+    PlayRestaurant(3);
+    DecorationSkinPanel& chooser = *Ref(FindByType<DecorationSkinPanel>(Search::All));
+    Piece(kGate).OnClickRenovateBtn();
+    Wait(1);
+    chooser.callBackWhenClose = true;
+    Tap("OnClickCloseBtn");
+    Wait(1);
+    EXPECT_TRUE(chooser.callBackWhenClose);
+    Piece(kCounter).OnClickRenovateBtn();
+    Wait(1);
+    Tap("OnClickCloseBtn");
+    Wait(1);
+    EXPECT_FALSE(chooser.callBackWhenClose);
+}
+
 TEST_F(InRestaurant, TheDecorationScreenOffersRenovatedPiecesAndIsReturnedTo) {
     PlayRestaurant(3, [](GameData&) { Skins(kCounter) = {0, 0, -1, 1}; });
     Data().SetGold(Price(kCounter, 2));
@@ -109,7 +127,7 @@ TEST_F(InRestaurant, AtTheLastLevelTheTaskBubbleSaysTheGameIsFinished) {
         std::string_view orders;
     };
     for (const Case& step : {Case{42, DecorationItem::TaskIcon::Open, "ui_hammer", "0 / 6"},
-                             Case{43, DecorationItem::TaskIcon::Finished, "ui_trophy", "All done"}}) {
+                             Case{43, DecorationItem::TaskIcon::Finished, "ui_trophy", "0 / 0"}}) {
         if (IsRunning()) Quit();
         PlayRestaurant(step.level);
         Wait(3);
@@ -253,11 +271,27 @@ TEST_F(InRestaurant, TheChefFacesTheWayOfTheWalk) {
     SkeletonCharacterAnimator& figure = *Chef().characterAnimator;
     bool flip = false;
     for (const Case& step : {Case{{-1, -1}, true, 0.75f}, Case{{0, -1}, true, 0.5f}, Case{{1, 1}, false, -0.25f},
-                             Case{{-0.008f, -1}, false, 0.5025f}, Case{{0, 0}, false, 0.1f}}) {
+                             Case{{-1, 0}, false, 1}, Case{{-0.008f, -1}, false, 0.5025f}, Case{{0, 0}, false, 0.1f}}) {
         CharacterAI::ShowMovement(figure, step.velocity, flip);
         EXPECT_EQ(figure.isFlip, step.isFlipped) << step.angle;
         EXPECT_NEAR(figure.skeletonAnimator->GetFloat("Angle"), step.angle, 0.001);
     }
+}
+
+TEST_F(InRestaurant, AFocusAndATapInTheMiddleOfACheerStillTakeEffect) {
+    PlayRestaurant(3);
+    Wait(1);
+    Chef().OnDecorationCompleted(Piece(117).node(), 1, false);
+    Wait(0.5);
+    const Vec2 cheeringAt = Chef().node().position;
+    Chef().Focus(*Piece(kCounter).taskBubble);
+    EXPECT_GT(Distance(Chef().node().position, cheeringAt), 10) << "put beside the counter";
+    Wait(0.2);
+    EXPECT_FALSE(Chef().isMovementLocked);
+
+    TapAt(OnScreen({-200, 660}));
+    Wait(0.6);
+    EXPECT_TRUE(Chef().characterAnimator->skeletonAnimator->HasTrigger(CharacterAI::ACT)) << "due once she is idle";
 }
 
 TEST_F(InRestaurant, AfterATasksRenovationTheChefHammersCheersAndLeadsToTheNext) {
