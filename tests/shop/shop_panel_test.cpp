@@ -41,6 +41,17 @@ TEST_F(ShopPanelTest, OpensFromTheBoardWhoseClocksRunOnBehindIt) {
     EXPECT_TRUE(SeesText("is ready"));
 }
 
+TEST_F(ShopPanelTest, OpensInTwoStepsAFrameApart) {
+    Arrive(9, 0);
+    Ref shop = ShopPanelController::Spawn(kItemsShop);
+    shop->actionAfterClose = false;
+    Frames(1);
+    EXPECT_TRUE(shop->actionAfterClose) << "set again as the shop starts";
+    EXPECT_FALSE(shop->shopElements[ShopPanelController::kItems]->IsActive());
+    Frames(1);
+    EXPECT_TRUE(shop->shopElements[ShopPanelController::kItems]->IsActive());
+}
+
 TEST_F(ShopPanelTest, InTheRestaurantTheBannerMakesWayForIt) {
     PlantSave([](GameData& data) { ReachLevel(data, 9); });
     Play("Decoration");
@@ -166,6 +177,11 @@ TEST_F(ShopPanelTest, AnOpenSaleListIsDrawnAgainAtNoonOnlyByItsCountdown) {
     for (const bool counts : {false, true}) {
         prefs::SetInt(pref_key::SaleItemsLeft(1), 0);
         if (counts) sale->StartRoutine(sale->ClockTimeCountdown());
+        Wait(1.5);
+        const std::string clock = sale->clockTimeCountdownText->GetText();
+        EXPECT_EQ(clock.starts_with("11:59:"), counts)
+            << "toward midnight, since the first turn ends at noon: " << clock;
+        EXPECT_EQ(clock == "12:00 · 00:00", !counts) << "the hours of the draws, while nothing counts";
         Away(NextSaleListStamp() - Time().LocalNow());
         Wait(2);
         EXPECT_EQ(prefs::GetInt(pref_key::SaleItemsLeft(1)) > 0, counts);
