@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "board/screen/game_play_controller.h"
 #include "bridges/ads_controller.h"
 #include "engine/data/lists.h"
 #include "shop/panel/shop_panel_controller.h"
@@ -50,6 +51,14 @@ TEST_F(ShopPanelTest, OpensInTwoStepsAFrameApart) {
     EXPECT_FALSE(shop->shopElements[ShopPanelController::kItems]->IsActive());
     Frames(1);
     EXPECT_TRUE(shop->shopElements[ShopPanelController::kItems]->IsActive());
+    shop->OnClickClose();
+    Wait(1);
+
+    Ref early = ShopPanelController::Spawn(kItemsShop);
+    Frames(1);
+    early->OnClickClose();
+    Wait(1);
+    EXPECT_EQ(GamePlayController::Instance().node().alpha, 1) << "closed before its second step, it hides no board";
 }
 
 TEST_F(ShopPanelTest, InTheRestaurantTheBannerMakesWayForIt) {
