@@ -25,8 +25,6 @@ using enum ITEM_STATUS;
 
 constexpr float kPadlockRise = 500;
 constexpr float kPadlockSeconds = 4;
-/// A bubble's item must fit inside it.
-constexpr float kIconScaleInBubble = 0.78f;
 /// Dark enough for a white cobweb to show on a white item.
 constexpr Color kDust = Color::Hex(0xC8C0B8);
 
@@ -140,7 +138,7 @@ void BaseItemController::SetIcon() const {
     skeIconItem->node().SetActive(false);
     Icon->SetSprite("icon_" + (itemDataBase->IconID.empty() ? itemData->ID : itemDataBase->IconID));
     Icon->tint = Is(COBWEBBED) ? kDust : kWhite;
-    Icon->node().SetActive(true).Scaled(Is(DOUBLE_BUBBLE) ? kIconScaleInBubble : 1).grey = Is(COBWEBBED);
+    Icon->node().SetActive(true).Scaled(1).grey = Is(COBWEBBED);
 }
 
 void BaseItemController::SetUpItemStatusNone() {

@@ -24,6 +24,7 @@
 #include "restaurant/missions/daily_mission_btn.h"
 #include "restaurant/orders/new_task_ui_controller.h"
 #include "shop/panel/shop_panel_controller.h"
+#include "shop/starter/starter_pack_icon.h"
 #include "widgets/kit.h"
 
 namespace plume {
@@ -35,6 +36,10 @@ constexpr float kGiftColumnWidth = 120;
 /// Level with the cards' requests.
 constexpr float kGiftY = -170;
 constexpr float kGiftScale = 0.82f;
+/// Under the lucky gift, over the counter; its touch reaches past its small picture.
+constexpr float kStarterY = -274;
+constexpr float kStarterScale = 0.64f;
+constexpr float kStarterTouchMargin = 24;
 constexpr float kCounterHeight = 64;
 /// From the bottom of the orders to the top of the counter that they stand on.
 constexpr float kCounterRise = 40;
@@ -222,6 +227,8 @@ Node& AddOrders(Node& parent, GamePlayController& board, GamePlayState& state) {
     Node& giftSlot = orders.AddChild("LuckyGiftSlot").Anchor(anchor::kTopRight).At(giftColumn / 2, kGiftY);
     giftSlot.Sized(130, 130).Scaled(kGiftScale);
     BuildLuckyGift(giftSlot);
+    Node& starter = StarterPackIcon::BuildOnBoard(orders).Anchor(anchor::kTopRight).At(giftColumn / 2, kStarterY);
+    starter.Scaled(kStarterScale).touchMargin = kStarterTouchMargin;
     AddPiggyCounter(orders, state);
     return orders;
 }

@@ -52,7 +52,8 @@ Node& AddSeeYaLater(Node& list) {
 
 Node& DailyOfferController::Build(Node& parent) {
     const auto button = AddOfferButton(parent, "DailyOfferController", "offer_daily_1");
-    ui::MakeCountdown(*button->label, [] { return offer::SecondsUntil(offer::NextMidnight()); });
+    // Toward the midnight that was next when the button came, as the panel counts: at midnight it rests at zero.
+    ui::MakeCountdown(*button->label, [midnight = offer::NextMidnight()] { return offer::SecondsUntil(midnight); });
     return button.OnClick(button.node().Add<DailyOfferController>(), &DailyOfferController::OnBtnClick);
 }
 

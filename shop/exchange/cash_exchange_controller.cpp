@@ -5,7 +5,6 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/data/item_id.h"
 #include "foundation/messaging/message_manager.h"
-#include "foundation/ui/top_bar/top_bar_controller.h"
 #include "restaurant/decoration/skin_element.h"
 
 namespace plume {
@@ -45,7 +44,6 @@ void CashExchangeController::OnBtnExchangeClick() {
     Earn(Currency::Coin, coins, "earn_gem_convert", "coin_earn_gem_convert");
     Bus().Send(LarkMessageType::OnDataChange);
     Firebase().LogItemBuyShop(item_id::kOneCoin);
-    TopBarController::Instance().SpawnEarnGoldEffect(txtCash->node().CanvasPosition(), coins);
     SetUp();
     for (const SkinElement* card : FindAllByType<SkinElement>()) card->SetUpData();
 }

@@ -38,8 +38,16 @@ bool ShopPanelController::IsSpecialItemUnlock() {
 }
 
 void ShopPanelController::OnStart() {
+    StartRoutine(Open());
+}
+
+Routine ShopPanelController::Open() {
+    actionAfterClose = true;
     currentGem = Data().Gem();
     currentItemInQueue = Data().CountItemInQueue();
+    co_await NextFrame();
+    // Closed in the frame it opened: the board it shows again must stay shown.
+    if (IsClosing()) co_return;
     UIController::ShowGrid(false);
     ChooseShopElement(focusRegion == kCoinShop || focusRegion == kItemsShop ? focusRegion : kGemsShop);
     Ads().HideBannerAds();

@@ -64,6 +64,8 @@ public:
 
 private:
     void OnStart() override;
+    /// Notes what the visit may change, and sets the shop up a frame later.
+    Routine Open();
     void OnUpdate() override;
     /// Ends at midnight, leaving its last text in place.
     Routine MidnightCountdown() const;

@@ -71,8 +71,12 @@ void RelaxCornerController::ClickWatchAd() {
 }
 
 void RelaxCornerController::BTN_BuyAllClick() {
-    relax_ladder::SkipToEnd();
-    Init();
+    // The steps are counted a moment after the pack, as a video's step is, and by the ad policy, so that a pop-up
+    // closed meanwhile loses none of them.
+    PayAfterAMoment([corner = Ref(*this)] {
+        relax_ladder::SkipToEnd();
+        if (corner) corner->Init();
+    });
 }
 
 }  // namespace plume

@@ -45,9 +45,19 @@ Node& StarterPackIcon::Build(Node& parent) {
     return button.OnClick(icon, &StarterPackIcon::OnClickOpen);
 }
 
+Node& StarterPackIcon::BuildOnBoard(Node& parent) {
+    // The pack's picture alone: the board's icon tells neither the sale nor the time left.
+    const auto button = AddOfferButton(parent, "StarterPackIcon", ActivePicture());
+    button->label->node().SetActive(false);
+    auto& icon = button.node().Add<StarterPackIcon>();
+    icon.isInMergePlay = true;
+    icon.picture = button->icon;
+    return button.OnClick(icon, &StarterPackIcon::OnClickOpen);
+}
+
 void StarterPackIcon::ShowActivePack() const {
     picture->SetSprite(ActivePicture());
-    saleText->SetText(SaleText());
+    if (!isInMergePlay) saleText->SetText(SaleText());
 }
 
 Node& BuildStarterPackPanel(Node& parent) {

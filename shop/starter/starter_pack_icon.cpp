@@ -36,9 +36,10 @@ void StarterPackIcon::OnEnable() {
         return;
     }
     if (!isInMergePlay) starter_offer::StampFirstShowing();
+    ShowActivePack();
+    if (isInMergePlay) return;
     packLifeTime = starter_offer::SecondsLeft();
     coundownText->node().SetActive(true);
-    ShowActivePack();
     StartRoutine(CountDown());
 }
 

@@ -16,15 +16,19 @@ public:
     static constexpr std::string_view SHOULD_OPEN_STARTER = pref_key::kShouldOpenStarter;
 
     static Node& Build(Node& parent);
+    /// The board's copy, which only shows the offer and opens it.
+    static Node& BuildOnBoard(Node& parent);
     /// The scene's icon, shown or not; null in a scene without one.
     static StarterPackIcon* Find() { return FindByType<StarterPackIcon>(Search::All); }
     static bool IsStarterPackActive() { return starter_offer::IsStarterPackActive(); }
     static int GetActivePack() { return starter_offer::GetActivePack(); }
 
-    /// The board's icon only shows the offer; it is the restaurant's that starts its time.
+    /// The board's icon only shows the offer, with neither sale nor countdown; it is the restaurant's that starts its
+    /// time.
     bool isInMergePlay = false;
     Template starterPackPrefab{"StarterPackPanel"};
     Ref<Image> picture;
+    /// The restaurant's icon only.
     Ref<Label> saleText;
     Ref<Label> coundownText;
 

@@ -99,14 +99,12 @@ bool ItemFreebiesController::IsActiveTypeItemsContains_ID(const std::vector<Shop
 
 void ItemFreebiesController::OnStart() {
     GenerateItems();
-    ui::MakeCountdown(*clockTimeCountdownText, [this] { return listEndsAt_ - Time().LocalNow(); });
     video->onStateChanged.Connect(*this, [this](RewardedButton::State /*state*/) { SetUpData(); });
     SetUpData();
 }
 
 void ItemFreebiesController::GenerateItems() {
     const SaleList list = CurrentSaleList();
-    listEndsAt_ = NextSaleListStamp();
     for (const Ref<ItemFreebiesElement>& element : itemElements) {
         const std::optional<ShopItemConfig>& row = list.at(element->slot);
         element->node().SetActive(row.has_value());
@@ -147,8 +145,11 @@ void ItemFreebiesController::RefreshItemList() {
 }
 
 Routine ItemFreebiesController::ClockTimeCountdown() {
-    listEndsAt_ = NextSaleListStamp();
-    while (Time().LocalNow() < listEndsAt_) co_await RealSeconds(1);
+    const double listEndsAt = NextSaleListStamp();
+    for (double left = listEndsAt - Time().LocalNow(); left > 0; left = listEndsAt - Time().LocalNow()) {
+        clockTimeCountdownText->SetText(ui::ClockText(left));
+        co_await RealSeconds(1);
+    }
     Ads().ResetAdsCoolDown(adsName);
     RefreshItemList();
 }

@@ -49,6 +49,7 @@ public:
     std::string adsName = "Ad_ShopRefresh";
     Ref<RewardedButton> video;
     Ref<Label> refreshQuotaLeft;
+    /// Tells when the list is drawn again: the hours of the draws, or the time left while the countdown runs.
     Ref<Label> clockTimeCountdownText;
 
     void GenerateItems();
@@ -63,8 +64,6 @@ public:
 
 private:
     void OnStart() override;
-
-    double listEndsAt_ = 0;
 };
 
 }  // namespace plume

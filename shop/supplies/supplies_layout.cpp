@@ -13,6 +13,8 @@ namespace {
 using ui::Hue;
 
 constexpr Vec2 kWideButton{290, 120};
+/// The hours at which the six-item list is drawn again, which hold while nothing counts down on its chip.
+constexpr std::string_view kSaleDrawHours = "12:00 · 00:00";
 
 ItemFreebiesElement& AddSaleSlot(Node& shelf, int slot) {
     const ShopCard card = AddItemCard(shelf, fmt::format("SaleSlot{}", slot));
@@ -141,6 +143,8 @@ Node& DailyOfferElement::Build(Node& shelf, std::string_view adsName, const std:
 
 void ItemFreebiesController::Build(Node& list) {
     Label& clock = AddTimedHeading(list, Localized("txt_shop_sale"));
+    clock.node().name = "SaleClock";
+    clock.SetText(kSaleDrawHours);
     Node& shelf = AddShelf(list, "ItemFreebiesController");
     auto& sale = shelf.Add<ItemFreebiesController>();
     sale.clockTimeCountdownText = clock;

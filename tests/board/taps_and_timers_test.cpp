@@ -178,6 +178,29 @@ TEST_F(TapTest, ACobwebbedChestCanBeOpenedAgainOnceTheUnlockingChestIsDone) {
     EXPECT_FALSE(ViewAt("0_0").Effects().CanOpenChest->IsActive()) << "the unlocked chest drops, it needs no key";
 }
 
+TEST_F(TapTest, EachStatusShowsItsOverlayOverTheItemAtItsFullSize) {
+    const struct {
+        ITEM_STATUS status;
+        std::string_view overlay;
+        bool iconShown;
+    } kCases[] = {{NONE, "", true},
+                  {DOUBLE_BUBBLE, "status_bubble", true},
+                  {COBWEBBED, "status_cobweb", true},
+                  {SEAL_CARTON, "status_cover", false}};
+    PlayBoard(9, {});
+    for (const auto& [status, overlay, iconShown] : kCases) {
+        SpawnAt("0_0", "6_1_1", status);
+        const ItemController& view = ViewAt("0_0");
+        const std::string_view shown = view.ImgEffect->node().IsActive() ? view.ImgEffect->SpriteName() : "";
+        EXPECT_EQ(shown.empty(), overlay.empty()) << overlay;
+        EXPECT_EQ(shown.substr(0, overlay.size()), overlay) << "a carton's cover is any of a few";
+        EXPECT_EQ(view.Icon->node().IsActive(), iconShown) << overlay;
+        EXPECT_EQ(view.Icon->node().scale, Uniform(1)) << "the item inside the bubble is as large as outside it";
+        GamePlayController::Instance().DestroyItem(ItemAt("0_0"));
+        Settle();
+    }
+}
+
 TEST_F(TapTest, ABubbleBurstsAfter59SecondsUnlessItsVideoPlays) {
     PlayBoard(9, {{"0_0", "6_1_1", DOUBLE_BUBBLE}}, [](GameData&) { ItemAt("0_0")->BubbleTimeStamp -= 3600; });
     EXPECT_EQ(IdAt("0_0"), "204_4_1");

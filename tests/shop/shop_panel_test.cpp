@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "board/screen/game_play_controller.h"
 #include "bridges/ads_controller.h"
 #include "engine/data/lists.h"
 #include "shop/panel/shop_panel_controller.h"
@@ -39,6 +40,25 @@ TEST_F(ShopPanelTest, OpensFromTheBoardWhoseClocksRunOnBehindIt) {
     Tap("4_3");
     Wait(0.5);
     EXPECT_TRUE(SeesText("is ready"));
+}
+
+TEST_F(ShopPanelTest, OpensInTwoStepsAFrameApart) {
+    Arrive(9, 0);
+    Ref shop = ShopPanelController::Spawn(kItemsShop);
+    shop->actionAfterClose = false;
+    Frames(1);
+    EXPECT_TRUE(shop->actionAfterClose) << "set again as the shop starts";
+    EXPECT_FALSE(shop->shopElements[ShopPanelController::kItems]->IsActive());
+    Frames(1);
+    EXPECT_TRUE(shop->shopElements[ShopPanelController::kItems]->IsActive());
+    shop->OnClickClose();
+    Wait(1);
+
+    Ref early = ShopPanelController::Spawn(kItemsShop);
+    Frames(1);
+    early->OnClickClose();
+    Wait(1);
+    EXPECT_EQ(GamePlayController::Instance().node().alpha, 1) << "closed before its second step, it hides no board";
 }
 
 TEST_F(ShopPanelTest, InTheRestaurantTheBannerMakesWayForIt) {
@@ -166,6 +186,11 @@ TEST_F(ShopPanelTest, AnOpenSaleListIsDrawnAgainAtNoonOnlyByItsCountdown) {
     for (const bool counts : {false, true}) {
         prefs::SetInt(pref_key::SaleItemsLeft(1), 0);
         if (counts) sale->StartRoutine(sale->ClockTimeCountdown());
+        Wait(1.5);
+        const std::string clock = sale->clockTimeCountdownText->GetText();
+        EXPECT_EQ(clock.starts_with("11:59:"), counts)
+            << "toward midnight, since the first turn ends at noon: " << clock;
+        EXPECT_EQ(clock == "12:00 · 00:00", !counts) << "the hours of the draws, while nothing counts";
         Away(NextSaleListStamp() - Time().LocalNow());
         Wait(2);
         EXPECT_EQ(prefs::GetInt(pref_key::SaleItemsLeft(1)) > 0, counts);

@@ -55,6 +55,7 @@ TEST_F(ShopPopupTest, TheExchangeTakesFromOneToAThousandGems) {
         return std::pair(Data().Gem(), Data().Gold());
     };
     EXPECT_EQ(exchange(500), std::pair(2, 25000));
+    EXPECT_FALSE(Sees("spline")) << "the counter shows the coins at once, and none fly to it";
     EXPECT_EQ(exchange(-500), std::pair(1, 25025));
     EXPECT_EQ(exchange(0), std::pair(0, 25050));
     EXPECT_FALSE(Sees("OnBtnExchangeClick") || CanTap("OnValueChange"));

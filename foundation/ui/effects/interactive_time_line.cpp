@@ -7,8 +7,8 @@ namespace plume {
 namespace {
 
 constexpr float kLongestRest = 5;
-/// It is held just short of its end, so that it does not show the start of the next round.
-constexpr float kHeldBeforeEnd = 0.02f;
+/// Each round plays this much less than the timeline's length before it rests.
+constexpr float kRoundShortOfLength = 0.02f;
 
 }  // namespace
 
@@ -21,8 +21,8 @@ Routine InteractiveTimeLine::PlayWithRests() const {
     const Ref<Timeline> director = node().Get<Timeline>();
     co_await Seconds(random::Range(0, kLongestRest));
     director->Play();
-    for (float round = director->Length() - kHeldBeforeEnd;; round = director->Length()) {
-        director->PauseAfter(round);
+    while (true) {
+        director->PauseAfter(director->Length() - kRoundShortOfLength);
         co_await Until([&] { return !director->IsPlaying(); });
         co_await Seconds(random::Range(0, kLongestRest));
         director->Resume();

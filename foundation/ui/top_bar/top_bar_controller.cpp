@@ -75,9 +75,10 @@ void TopBarController::UpdateStatus() const {
     energyText->SetText(EnergyText());
     TaskLevelProgress->fillAmount = Data().GetTaskLevelProgress();
     effCanLevelUp->SetActive(TaskLevelProgress->fillAmount == 1);
-    // A plus that would open nothing yet is not offered.
+    // A gem plus that would open nothing yet is not offered; the energy plus stands for buying energy at any level,
+    // and only its tap waits for the level of the energy shop.
     buyGemIcon->SetActive(Data().Level() >= kShopLevel);
-    buyEnergyIcon->SetActive(!Data().IsUnlimitedEnergy() && Data().Level() >= kEnergyShopLevel);
+    buyEnergyIcon->SetActive(!Data().IsUnlimitedEnergy());
 }
 
 std::string TopBarController::UnlimitedTimeText() {
@@ -121,13 +122,13 @@ void TopBarController::CountDownUnlimitedEnergy() const {
     Data().SetUnlimitedEnergyDuration(Data().UnlimitedEnergyDuration() - CalculateTimePassUnlimitedEnergy());
     const bool isUnlimited = Data().UnlimitedEnergyDuration() > 0;
     if (isUnlimited) Data().SetUnlimitedEnergyTimeStamp(ToolHelper::ConvertToUnixTimeNow());
-    buyEnergyIcon->SetActive(!isUnlimited && Data().Level() >= kEnergyShopLevel);
+    buyEnergyIcon->SetActive(!isUnlimited);
     energyIcon->SetSprite(imageEneryIcons[isUnlimited ? 1 : 0]);
     energyText->SetText(isUnlimited ? Text(UnlimitedTimeText()) : Text(Data().Energy()));
 }
 
 void TopBarController::Regenerate() const {
-    const int elapsed = RegenerateEnergy(ToolHelper::ConvertToUnixTimeNow(), "energy_recharge");
+    const int elapsed = RegenerateEnergy(ToolHelper::ConvertToUnixTimeNow(), "energy_recharge", SecondNotice::Always);
     const bool isFilling = Data().Energy() < DataController::ENERGY_MAX;
     const double secondsLeft = DataController::ENERGY_COOLDOWN - static_cast<double>(elapsed);
     UpdateTextEnergyCountTime(isFilling, isFilling ? ToolHelper::GetTextTime(secondsLeft) : "");

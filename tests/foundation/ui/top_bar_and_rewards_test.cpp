@@ -2,6 +2,7 @@
 
 #include "engine/platform/preferences.h"
 #include "foundation/data/pref_keys.h"
+#include "foundation/messaging/message_manager.h"
 #include "foundation/ui/hub/ui_controller.h"
 #include "foundation/ui/items/display_item.h"
 #include "foundation/ui/items/flying_items.h"
@@ -44,13 +45,23 @@ protected:
     }
 };
 using Rewards = TopBar;
+
+/// Counts the change notices sent while it lives.
+class ChangeNotices : public Object, public IMessageHandle {
+public:
+    ChangeNotices() { Bus().AddSubcriber(LarkMessageType::OnDataChange, *this); }
+    void Handle(const Message& /*message*/) override { ++heard; }
+    int heard = 0;
+};
 using RewardShots = TopBar;
 
 TEST_F(TopBar, EnergyComesBackInWholeIntervalsUpToAFullBar) {
     Open(40);
+    ChangeNotices notices;
     Away(130);
     Wait(1.1);
     EXPECT_EQ(Shown(Currency::Energy), "41");
+    EXPECT_EQ(notices.heard, 2) << "the credit's own notice and the bar's second one, though nothing was cut back";
     Wait(1.1);
     EXPECT_THAT(TextOf("EnergyCountdown"), testing::AnyOf("01:59", "01:58")) << "the ten seconds over are dropped";
 
@@ -75,8 +86,8 @@ TEST_F(TopBar, UnlimitedEnergyRunsOutAlsoWhileThePlayerIsAway) {
     EXPECT_TRUE(TopBarController::Instance().buyEnergyIcon->IsActive());
 }
 
-TEST_F(TopBar, APlusShowsOnlyWhereItOpensSomething) {
-    for (const auto& [level, energyPlus, gemPlus] : {std::tuple(3, false, false), {4, true, false}, {5, true, true}}) {
+TEST_F(TopBar, TheEnergyPlusShowsAtAnyLevelAndTheGemPlusOnlyWhereItOpensTheShop) {
+    for (const auto& [level, energyPlus, gemPlus] : {std::tuple(3, true, false), {4, true, false}, {5, true, true}}) {
         Open(100, level);
         EXPECT_EQ(TopBarController::Instance().buyEnergyIcon->IsActive(), energyPlus) << level;
         EXPECT_EQ(TopBarController::Instance().buyGemIcon->IsActive(), gemPlus) << level;

@@ -38,6 +38,16 @@ TEST_F(DailyOfferPacks, ReturnForAPlayerWhoPlaysThroughMidnight) {
     EXPECT_TRUE(Sees("dailyoffer1"));
 }
 
+TEST_F(DailyOfferPacks, ButtonAndPanelCountToMidnightAndRestThere) {
+    PlayRestaurant(6);
+    Press("DailyOfferController");
+    EXPECT_TRUE(TextOf("DailyOfferController").starts_with("14:59:"));
+    Away(15 * kHour);
+    Wait(2);
+    EXPECT_EQ(TextOf("DailyOfferController"), "00:00:00") << "not a new day's count";
+    EXPECT_EQ(TextOf("TimeLeft"), "00:00:00");
+}
+
 class DailyPack : public OfferTest {
 protected:
     static std::string Stored() { return prefs::GetString(PackStaterData::kKey); }

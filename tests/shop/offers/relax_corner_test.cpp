@@ -73,10 +73,15 @@ TEST_F(RelaxCorner, LastStepClosesTheLadderUntilMidnight) {
     EXPECT_TRUE(Sees("Step1"));
 }
 
-TEST_F(RelaxCorner, BuyingAllCountsTwentyVideos) {
+TEST_F(RelaxCorner, BuyingAllCountsTwentyVideosAMomentAfterThePack) {
     OpenAtStep(5);
-    Buy("BuyAll");
+    TapAt(PlaceOf("BuyAll", "RewardPurchase"));
+    Wait(0.1);
+    EXPECT_EQ(Step(), 5) << "the pack is paid, and the videos are counted a moment later";
+    Wait(0.1);
     EXPECT_EQ(Step(), 25);
+    Wait(0.6);
+    Collect();
     EXPECT_EQ(Events("ads_viewed").size(), 25);
     EXPECT_TRUE(Sees("ComeBackLater"));
 }

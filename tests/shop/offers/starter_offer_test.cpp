@@ -52,6 +52,26 @@ TEST_F(StarterOffer, FirstPackLastsADayAndTheSecondRepeats) {
     EXPECT_FALSE(Sees("TimeLeft"));
 }
 
+TEST_F(StarterOffer, OnTheBoardTheIconShowsNeitherSaleNorTimeButItsPopUpCountsDown) {
+    PlayRestaurant(4);
+    const struct {
+        const char* scene;
+        bool isTold;
+    } kScreens[] = {{"Decoration", true}, {"Merge", false}};
+    for (const auto& [scene, isTold] : kScreens) {
+        SceneController::Instance().LoadScene(scene, true, true);
+        WaitForScene();
+        Wait(0.5);
+        ASSERT_TRUE(Sees("StarterPackIcon")) << scene;
+        const std::string told = TextOf("StarterPackIcon");
+        EXPECT_EQ(told.find("75%") != std::string::npos, isTold) << scene << ": " << told;
+        EXPECT_EQ(told.find("23:59:") != std::string::npos, isTold) << scene << ": " << told;
+        Press("StarterPackIcon");
+        EXPECT_TRUE(TextOf("TimeLeft").starts_with("23:59:")) << scene;
+        Press("OnClickClose");
+    }
+}
+
 TEST_F(StarterOffer, PackWithoutALifetimeHasNoCountdown) {
     PlantPacks("IAP_Config", [](Pack& pack) { pack.packLifeTime = 0; });
     PlayRestaurant(4);
