@@ -14,10 +14,10 @@ protected:
     static constexpr double kStretch = 300;
     /// Long enough for the longest wait between two tries, and for a login after it.
     static constexpr double kRecovery = 150;
-    static constexpr double kStep = 0.25;
+    static constexpr double kStep = 0.5;
     /// A record every half second, and one that leaves at once every ten seconds.
-    static constexpr int kStepsPerRecord = 2;
-    static constexpr int kStepsPerUrgentRecord = 40;
+    static constexpr int kStepsPerRecord = 1;
+    static constexpr int kStepsPerUrgentRecord = 20;
 
     /// Frames of that much time in all, each answered at once by the server; stops early past `most` requests.
     void Play(double seconds, size_t most) {
