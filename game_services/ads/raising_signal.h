@@ -1,44 +1,45 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <vector>
+#include <exception>
 
-#include "engine/core/ref.h"
+#include "engine/core/signal.h"
 
 namespace plume::zuno {
 
-/// A list of listeners like `Signal`, except that an error raised by a listener reaches whoever raised the signal,
-/// and the listeners after it do not hear this one. For an event whose listeners may refuse it.
+/// A `Signal` whose listener's error reaches whoever raised it, once the listener has failed; the listeners after it
+/// do not hear this one. For an event whose listeners may refuse it.
 template <class... Args>
 class RaisingSignal {
 public:
     using Listener = std::function<void(Args...)>;
 
+    RaisingSignal() = default;
+    /// Its listeners know where it is.
+    RaisingSignal(const RaisingSignal&) = delete;
+    RaisingSignal& operator=(const RaisingSignal&) = delete;
+
     void Connect(const Object& owner, Listener listener) {
-        std::erase_if(connections_, [](const auto& connection) { return !connection->owner.IsAlive(); });
-        connections_.push_back(std::make_shared<Connection>(Connection{owner, std::move(listener)}));
+        signal_.Connect(owner, [this, listener = std::move(listener)](Args... args) {
+            if (error_) return;
+            try {
+                listener(args...);
+            } catch (...) {
+                error_ = std::current_exception();
+            }
+        });
     }
 
-    void Disconnect(const Object& owner) {
-        for (const auto& connection : connections_) {
-            if (connection->owner.Is(owner)) connection->owner = {};
-        }
-    }
+    void Disconnect(const Object& owner) { signal_.Disconnect(owner); }
 
-    void Emit(Args... args) const {
-        const auto listening = connections_;
-        for (const auto& connection : listening) {
-            if (connection->owner.IsAlive()) connection->listener(args...);
-        }
+    void Emit(Args... args) {
+        const std::exception_ptr outer = std::exchange(error_, nullptr);
+        signal_.Emit(args...);
+        if (const std::exception_ptr error = std::exchange(error_, outer)) std::rethrow_exception(error);
     }
 
 private:
-    struct Connection {
-        Lifetime owner;
-        Listener listener;
-    };
-    std::vector<std::shared_ptr<Connection>> connections_;
+    Signal<Args...> signal_;
+    std::exception_ptr error_;
 };
 
 }  // namespace plume::zuno
