@@ -5,6 +5,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/single_instance.h"
 #include "game_services/ads/ads_interface.h"
+#include "game_services/ads/raising_signal.h"
 #include "game_services/ads/zuno_ads_store.h"
 
 namespace plume::zuno {
@@ -18,7 +19,8 @@ public:
     /// They outlive the controller.
     struct Events {
         Signal<const ZunoAdsData&> OnAdClickEvent;
-        Signal<const ZunoAdsData&> OnAdOpenedEvent;
+        /// A listener that throws makes the show an open failure.
+        RaisingSignal<const ZunoAdsData&> OnAdOpenedEvent;
         Signal<const ZunoAdsData&> OnAdCloseEvent;
         Signal<const ZunoAdsData&, const std::string&> OnAdOpenFailEvent;
         Signal<const std::string&> OnAdLoadFailEvent;

@@ -4,7 +4,7 @@
 
 namespace plume::zuno {
 
-/// Writes everything that happens to an in-house ad to the log.
+/// Writes everything that happens to an in-house ad to the log, from its start to the end of the run.
 class ZunoAdsEventController : public Component {
 private:
     void OnStart() override;

@@ -15,38 +15,43 @@ void Append(EventQueues::Queue& queue, EventItem record) {
 }  // namespace
 
 void EventQueues::AddLogRequestToQueue(EventItem eventItem) {
-    Append(batch_, std::move(eventItem));
+    Append(batch_.records, std::move(eventItem));
     if (core_.IsLoggedIn()) SendEventQueue();
 }
 
 void EventQueues::AddLogRequestNowToQueue(EventItem eventItem) {
-    Append(sendNow_, std::move(eventItem));
+    Append(sendNow_.records, std::move(eventItem));
     if (core_.IsLoggedIn()) SendEventQueueNow();
 }
 
 void EventQueues::SendEventQueue() {
-    if (!MaySend()) return;
+    if (!MaySend() || !batch_.IsFree()) return;
     const auto batchSize = static_cast<size_t>(Constants::Current().LogBatchSize);
-    // Counted first: a batch that fails at once is back in the queue before the next one is cut.
-    for (size_t left = batch_.size() / batchSize; left > 0; --left) Send(batch_, batchSize);
+    if (batch_.records.size() >= batchSize) Send(batch_, batchSize);
 }
 
 void EventQueues::SendEventQueueNow() {
-    if (MaySend()) Send(sendNow_, sendNow_.size());
+    if (MaySend() && sendNow_.IsFree()) Send(sendNow_, sendNow_.records.size());
 }
 
 void EventQueues::SendAll() {
     if (!MaySend() || core_.isWebBuild) return;
-    Send(sendNow_, sendNow_.size());
-    Send(batch_, batch_.size());
+    Send(sendNow_, sendNow_.records.size());
+    Send(batch_, batch_.records.size());
 }
 
 bool EventQueues::MaySend() const {
     return core_.IsAllowTracking && utilities::IsNetworkReachable();
 }
 
-void EventQueues::Send(Queue& queue, size_t count) {
+void EventQueues::Flush(Line& line) {
+    if (!core_.IsLoggedIn()) return;
+    &line == &batch_ ? SendEventQueue() : SendEventQueueNow();
+}
+
+void EventQueues::Send(Line& line, size_t count) {
     if (count == 0) return;
+    Queue& queue = line.records;
     const auto end = queue.begin() + static_cast<ptrdiff_t>(count);
     const auto batch =
         std::make_shared<std::vector<EventItem>>(std::make_move_iterator(queue.begin()), std::make_move_iterator(end));
@@ -54,14 +59,33 @@ void EventQueues::Send(Queue& queue, size_t count) {
 
     RequestInfo request(DomainHelper::GetLogEventUrl(), "POST");
     request.SetMessagePackBody(ToMessagePack(*batch));
-    const auto putBack = [&queue, batch](auto&&...) {
-        for (EventItem& record : std::exchange(*batch, {})) Append(queue, std::move(record));
+    const auto putBack = [this, &line, batch](auto&&...) {
+        for (EventItem& record : std::exchange(*batch, {})) Append(line.records, std::move(record));
+        Answered(line, false);
     };
+    const auto taken = [this, &line](auto&&...) { Answered(line, true); };
+    ++line.sending;
     if (core_.isWebBuild) {
-        core_.SendRequest<std::string>(core_, request, {}, putBack);
+        core_.SendRequest<std::string>(core_, request, taken, putBack);
     } else {
+        request.callback = taken;
         core_.SendRequestAsync(std::move(request), putBack);
     }
+}
+
+void EventQueues::Answered(Line& line, bool succeeded) {
+    --line.sending;
+    line.retry.Stop();
+    line.retry = {};
+    if (succeeded) {
+        line.delay.Succeeded();
+        Flush(line);
+        return;
+    }
+    line.retry = core_.After(RealSeconds(line.delay.Failed()), [this, &line] {
+        line.retry = {};
+        Flush(line);
+    });
 }
 
 }  // namespace plume::zuno

@@ -1,6 +1,7 @@
 // The core object's configuration step, its login, and the loops that keep the login alive.
 #include "game_services/core/utilities.h"
 #include "game_services/core/zuno_core_base.h"
+#include "game_services/transport/retry_delay.h"
 
 namespace plume::zuno {
 namespace {
@@ -69,7 +70,9 @@ void ZunoCoreBase::Init(LoginInfo loginInfo) {
     zunoToken_.clear();
     retryCount_ = loginRetry > 0 ? loginRetry : std::numeric_limits<int>::max();
     Login();
-    if (!reloginWatcher_.IsRunning()) reloginWatcher_ = StartRoutine(WatchForRelogin());
+    // One watcher at a time: a second one beside it would send every new login twice.
+    reloginWatcher_.Stop();
+    reloginWatcher_ = StartRoutine(WatchForRelogin());
 }
 
 void ZunoCoreBase::Login() {
@@ -130,11 +133,18 @@ void ZunoCoreBase::ProcessLoginInfo(const LoginResponse& loginResponse) {
 
 Routine ZunoCoreBase::WatchForRelogin() {
     const auto ended = [this](auto&&...) { isReloggingIn_ = false; };
+    RetryDelay delay;
     while (loginInfo_ && loginInfo_->IsValid()) {
         if (shouldRelogin_) {
             isReloggingIn_ = true;
             SendLogin(ended, ended);
             co_await Until([this] { return !isReloggingIn_; });
+            // Still wanted: that login failed, and the server may be down for a while.
+            if (shouldRelogin_) {
+                co_await RealSeconds(delay.Failed());
+            } else {
+                delay.Succeeded();
+            }
         }
         co_await kReloginCheck;
     }

@@ -136,7 +136,8 @@ void ZunoCoreBase::HandleErrorStatus(const Exchange& exchange, const http::Respo
     if (response.status == status::kUnauthorized) {
         if (!exchange.form) InvokeErrorCallback(exchange, response.status, "Unauthorized");
         zunoToken_.clear();
-        Login();
+        // A login that is itself refused waits before the next, or the budget would be gone within a second.
+        exchange.request.uri == DomainHelper::GetLoginUrl() ? LoginLater() : Login();
     } else if (response.status == status::kMaintenance && !exchange.form) {
         zunoToken_.clear();
         OnMaintain().Emit(message);

@@ -36,7 +36,8 @@ void ZunoMailBox::GetMails(const Object& owner, Callback<std::vector<MailBoxItem
 void ZunoMailBox::ReadMail(const Object& owner, std::string_view mailId, Callback<> onSuccess,
                            const ErrorCallback& errorCallback) {
     if (!CheckPathValue(mailId, errorCallback)) return;
-    CallAction(owner, Get(GameUrl("/api/mail/read/" + PercentEncode(mailId))), std::move(onSuccess), errorCallback);
+    CallAction(owner, Get(GameUrl("/api/mail/read/" + PercentEncode(mailId))), std::move(onSuccess), errorCallback,
+               Confirmation::NumberOne);
 }
 
 void ZunoMailBox::SubmitInput(const Object& owner, std::string_view mailId, std::string_view inputValue,
@@ -44,14 +45,14 @@ void ZunoMailBox::SubmitInput(const Object& owner, std::string_view mailId, std:
     if (!CheckPathValue(mailId, errorCallback)) return;
     const std::string api =
         fmt::format("/api/mail/processInput/{}?inputValue={}", PercentEncode(mailId), PercentEncode(inputValue));
-    CallAction(owner, Get(GameUrl(api)), std::move(onSuccess), errorCallback);
+    CallAction(owner, Get(GameUrl(api)), std::move(onSuccess), errorCallback, Confirmation::NumberOne);
 }
 
 void ZunoMailBox::ActivatedTriggerPoint(const Object& owner, std::string_view triggerPoint, Callback<> onSuccess,
                                         const ErrorCallback& errorCallback) {
     if (!CheckPathValue(triggerPoint, errorCallback)) return;
     CallAction(owner, Get(GameUrl("/api/mail/activated/" + PercentEncode(triggerPoint))), std::move(onSuccess),
-               errorCallback);
+               errorCallback, Confirmation::NumberOne);
 }
 
 }  // namespace plume::zuno

@@ -47,7 +47,7 @@ void Claim(const Object& owner, int rankingType, std::string_view eventId, Callb
     if (!CheckPathValue(eventId, onError)) return;
     const std::string api =
         fmt::format("/api/sdk/ranking/claim/{}?rankingType={}", PercentEncode(eventId), rankingType);
-    CallAction(owner, Get(GameUrl(api)), std::move(onSuccess), onError);
+    CallAction(owner, Get(GameUrl(api)), std::move(onSuccess), onError, Confirmation::TextOne);
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ void ZunoLeaderboadSeason::GetLeaderBoard(const Object& owner, std::string_view 
 void ZunoLeaderboadSeason::UpdateScore(const Object& owner, const std::string& eventId, int64_t score,
                                        Callback<> onComplete, const ErrorCallback& errorCallback) {
     CallAction(owner, Post(GameUrl("/api/leaderboardseason/update"), ToJson(EventScoreUpdateData{eventId, score})),
-               std::move(onComplete), errorCallback);
+               std::move(onComplete), errorCallback, Confirmation::TextOne);
 }
 
 void ZunoLeaderboard::GetLeaderBoardGlobal(const Object& owner, Callback<LeaderboardInfo> onComplete,
@@ -136,7 +136,7 @@ void ZunoLeaderboard::GetLeaderBoardInCountry(const Object& owner, Callback<Lead
 void ZunoLeaderboard::UpdateScore(const Object& owner, int64_t score, Callback<> onComplete,
                                   const ErrorCallback& errorCallback) {
     CallAction(owner, Post(GameUrl("/api/leaderboard/update"), ToJson(LeaderboardUpdateScoreRequest{score})),
-               std::move(onComplete), errorCallback);
+               std::move(onComplete), errorCallback, Confirmation::TextOne);
 }
 
 }  // namespace plume::zuno

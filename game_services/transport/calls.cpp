@@ -10,9 +10,11 @@ void CallForText(const Object& owner, const RequestInfo& request, Callback<std::
     Call<std::string>(owner, request, onReply, std::move(onError), authen);
 }
 
-void CallAction(const Object& owner, const RequestInfo& request, Callback<> onSuccess, const ErrorCallback& onError) {
-    const auto onText = [onSuccess = std::move(onSuccess), onError](const std::string& text) {
-        Trim(text) == "1" ? Notify(onSuccess) : Notify(onError, status::kRefused, "");
+void CallAction(const Object& owner, const RequestInfo& request, Callback<> onSuccess, const ErrorCallback& onError,
+                Confirmation confirmation) {
+    const auto onText = [onSuccess = std::move(onSuccess), onError, confirmation](const std::string& text) {
+        const bool isConfirmed = confirmation == Confirmation::NumberOne ? ParseInt(text) == 1 : text == "1";
+        isConfirmed ? Notify(onSuccess) : Notify(onError, status::kRefused, "");
     };
     CallForText(owner, request, onText, onError);
 }

@@ -37,8 +37,17 @@ void Call(const Object& owner, const RequestInfo& request, Callback<Reply<T>> on
 void CallForText(const Object& owner, const RequestInfo& request, Callback<std::string> onText, ErrorCallback onError,
                  Authen authen = Authen::Required);
 
-/// The same for an action, which the server confirms with "1".
-void CallAction(const Object& owner, const RequestInfo& request, Callback<> onSuccess, const ErrorCallback& onError);
+/// How the server says yes to an action.
+enum class Confirmation {
+    /// A reply that reads as the number 1, such as "1", " 1" or "01".
+    NumberOne,
+    /// The reply "1" and nothing else.
+    TextOne,
+};
+
+/// The same for an action; any other reply fails with `status::kRefused`.
+void CallAction(const Object& owner, const RequestInfo& request, Callback<> onSuccess, const ErrorCallback& onError,
+                Confirmation confirmation);
 
 /// False, after telling `onError`, for "." and "..": no encoding keeps those from changing the path.
 bool CheckPathValue(std::string_view value, const ErrorCallback& onError);

@@ -5,6 +5,7 @@
 #include "game_services/ads/views/full_screen_ads.h"
 #include "game_services/ads/views/zuno_ads_icon.h"
 #include "game_services/ads/zuno_ad_manager.h"
+#include "game_services/ads/zuno_ads_event_controller.h"
 #include "stand_ins/local_links.h"
 #include "tests/game_services/services_test.h"
 #include "tests/support/sample_creatives.h"
@@ -35,6 +36,13 @@ protected:
     static AdInhouseController& Ads() { return AdInhouseController::Instance(); }
     static std::string Creative(const std::string& name) { return files::InData("adinhouse/" + name); }
     static const Lines& OpenedLinks() { return dynamic_cast<LocalLinks&>(Service<ILinks>()).Opened(); }
+    /// Notes each close event, and whether the view was still on the screen then.
+    void NoteCloses() {
+        AdInhouseController::AdEvents().OnAdCloseEvent.Connect(owner, [note = Note("event")](const auto&) {
+            const FullScreenAd* view = FindByType<FullScreenAd>();
+            note(std::string(view != nullptr && !view->node().IsDoomed() ? "on screen" : "gone"));
+        });
+    }
 };
 
 TEST_F(ZunoAdsTest, CreativesAreKeptBetweenRunsUntilTheFolderIsFull) {
@@ -76,7 +84,7 @@ TEST_F(ZunoAdsTest, ACampaignCannotReachOutsideItsFolder) {
 
 TEST_F(ZunoAdsTest, AnInterstitialCountsDownReportsItsClickAndCloses) {
     StartAds();
-    AdInhouseController::AdEvents().OnAdCloseEvent.Connect(owner, [note = Note("event")](const auto&) { note(); });
+    NoteCloses();
     Time().SetTimeScale(0);
     Ads().ShowInterstitial(Note("closed"));
     Wait(2.5);
@@ -89,12 +97,13 @@ TEST_F(ZunoAdsTest, AnInterstitialCountsDownReportsItsClickAndCloses) {
     EXPECT_EQ(server.Last("/api/ads/interact").body, R"({"campId":"donuts","act":2,"type":4})");
     EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.com/donuts"));
     Tap("OnClickClose");
-    EXPECT_THAT(Heard(), ElementsAre("event", "closed"));
+    EXPECT_THAT(Heard(), ElementsAre("event on screen", "closed"));
     EXPECT_FALSE(Sees("ZunoInterstitialAds"));
 }
 
 TEST_F(ZunoAdsTest, AVideoPlaysAndRewardsOnceEvenWhenItsFileIsNoVideo) {
     StartAds();
+    NoteCloses();
     for (const bool isVideo : {true, false}) {
         Ads().ShowVideoAds(Note("reward"), Note("closed"));
         const VideoPlayer& player = *FindByType<VideoPlayer>();
@@ -103,9 +112,33 @@ TEST_F(ZunoAdsTest, AVideoPlaysAndRewardsOnceEvenWhenItsFileIsNoVideo) {
         EXPECT_THAT(Heard(), IsEmpty());
         Wait(3);
         Tap("OnClickClose");
-        EXPECT_THAT(Heard(), ElementsAre("reward", "closed"));
+        EXPECT_THAT(Heard(), ElementsAre("reward", "event gone", "closed"));
         files::Write(Creative("creative_6.mp4"), "no video");
     }
+}
+
+TEST_F(ZunoAdsTest, AListenerThatRefusesAnOpeningMakesItAFailureAndTheLoggerOutlivesItsObject) {
+    StartAds();
+    bool refuses = true;
+    AdInhouseController::AdEvents().OnAdOpenedEvent.Connect(owner, [&refuses](const ZunoAdsData& /*ad*/) {
+        if (refuses) throw std::runtime_error("no room");
+    });
+    Node& logger = Scene().AddChild("Logger");
+    logger.Add<ZunoAdsEventController>();
+    Scene().AddChild("Second logger").Add<ZunoAdsEventController>();
+    Frames();
+    logger.Destroy();
+    Frames();
+
+    for (const bool refusing : {true, false}) {
+        refuses = refusing;
+        Ads().OnShowInterstitialAd([note = Note("open")](const ZunoAdsData& /*ad*/) { note(); });
+        Settle();
+    }
+    EXPECT_THAT(Heard(), ElementsAre("open", "open"));
+    EXPECT_THAT(Logged("Open Ad creative_4.png fail: no room"), SizeIs(1));
+    EXPECT_THAT(Logged("Opened Ad: "), SizeIs(1));
+    EXPECT_EQ(server.Count("/api/ads/interact"), 2);
 }
 
 TEST_F(ZunoAdsTest, TheIconAppearsAfterItsDelay) {

@@ -125,7 +125,7 @@ TEST_F(ZunoAnalyticsTest, RecordsWaitForALoginThatAllowsTrackingAndForAFullBatch
     EXPECT_THAT(Waiting(SendBatch), IsEmpty());
 }
 
-TEST_F(ZunoAnalyticsTest, AFailedBatchGoesBackWholeOnEitherRoad) {
+TEST_F(ZunoAnalyticsTest, AFailedBatchGoesBackWholeOnEitherRoadAndLeavesAgainAfterAWhile) {
     for (const bool isWebBuild : {false, true}) {
         Core().isWebBuild = isWebBuild;
         for (const Answer& failure : {Answer::Status(500), Answer::Status(600), Answer::Truncated()}) {
@@ -134,9 +134,13 @@ TEST_F(ZunoAnalyticsTest, AFailedBatchGoesBackWholeOnEitherRoad) {
             LogRecords(2);
             Settle();
             EXPECT_THAT(Waiting(SendBatch), ElementsAre("step n=0", "step n=1"));
+            LogIn({.logBatchSize = 2});
+            Wait(4.9);
+            EXPECT_THAT(Waiting(SendBatch), SizeIs(2));
+            Wait(0.2);
+            Settle();
+            EXPECT_THAT(Waiting(SendBatch), IsEmpty());
         }
-        LogIn({.logBatchSize = 2});
-        EXPECT_THAT(Waiting(SendBatch), IsEmpty());
     }
 }
 
@@ -148,7 +152,8 @@ TEST_F(ZunoAnalyticsTest, AFlushEndsEvenWhenEverySendFailsAtOnce) {
     Core().IsAllowTracking = true;
     ZunoCore::OnApiError().Connect(owner, Note("error"));
     Core().Events().SendEventQueue();
-    EXPECT_THAT(Heard(), testing::Contains(HasSubstr("401 Not Logged")).Times(3));
+    // The first failure holds the queue back.
+    EXPECT_THAT(Heard(), testing::Contains(HasSubstr("401 Not Logged")).Times(1));
     EXPECT_THAT(Waiting(SendBatch), SizeIs(30));
 }
 

@@ -171,16 +171,50 @@ TEST_F(ZunoCoreTest, ALoginWithoutAUsableReplyIsRetriedAfterTenSeconds) {
     EXPECT_FALSE(Core().IsLoggedIn());
 }
 
-TEST_F(ZunoCoreTest, LoginsStopWhenTheBudgetIsSpent) {
+TEST_F(ZunoCoreTest, LoginsStopWhenTheBudgetIsSpentAndARefusedOneWaitsBeforeTheNext) {
     server.Force(kLogin, Answer::Status(401), 25);
     Core().Init();
-    WaitForRetry();
+    Settle();
+    EXPECT_EQ(server.Count(kLogin), 1);
+    for (int retry = 0; retry < 25; ++retry) WaitForRetry();
     EXPECT_EQ(server.Count(kLogin), 20);
 
     Core().loginRetry = 0;
     Core().Init();
-    WaitForRetry();
+    for (int retry = 0; retry < 5; ++retry) WaitForRetry();
     EXPECT_TRUE(Core().IsLoggedIn());
+}
+
+TEST_F(ZunoCoreTest, ARefusedBatchBringsOneNewLoginAfterEveryInitAndAFailingOneWaitsLongerEachTime) {
+    const auto refuseABatch = [&] {
+        server.Force(kBatch, Answer::Status(401), 1);
+        for (int i = 0; i < Constants::Current().LogBatchSize; ++i) ZunoAnalytics::LogEvent("step", {});
+    };
+    LogIn();
+    LogIn();
+    server.Forget();
+    refuseABatch();
+    Settle();
+    Wait(1);
+    Settle();
+    EXPECT_EQ(server.Count(kLogin), 1);
+
+    Wait(5);
+    server.Forget();
+    server.Force(kLogin, Answer::Status(500));
+    refuseABatch();
+    // Tries at once, then after 5, 10 and 20 seconds; the next one would be after 40 more.
+    for (int second = 0; second < 60; ++second) {
+        Wait(1);
+        Settle();
+    }
+    EXPECT_EQ(server.Count(kLogin), 4);
+    server.Heal();
+    Wait(30);
+    Settle();
+    EXPECT_EQ(server.Count(kLogin), 5);
+    Wait(30);
+    EXPECT_EQ(server.Count(kLogin), 5);
 }
 
 TEST_F(ZunoCoreTest, TheLoginSetsTheClockAndTheTunablesAndLeaksNoSecret) {

@@ -29,7 +29,14 @@ protected:
 
     const std::string rubbish = Answer::Rubbish().body;
     const std::string deep = std::string(100'000, '[');
-    const std::vector<Case> action{{"1", "ok"}, {"0", "error 200 "}, {"1x", "error 200 "}, {"", "error 200 "}};
+    static std::vector<Case> ActionCases(std::vector<Case> more) {
+        std::vector<Case> cases{{"1", "ok"}, {"0", "error 200 "}, {"1x", "error 200 "}, {"", "error 200 "}};
+        cases.insert(cases.end(), more.begin(), more.end());
+        return cases;
+    }
+    /// A mail action reads its reply as a number; a claim or a score takes "1" and nothing else.
+    const std::vector<Case> mailAction = ActionCases({{" 01 ", "ok"}, {"+1", "ok"}, {"2", "error 200 "}});
+    const std::vector<Case> claim = ActionCases({{" 01 ", "error 200 "}, {"1\n", "error 200 "}});
 };
 
 TEST_F(ZunoFacadesTest, GiftCodes) {
@@ -91,10 +98,11 @@ TEST_F(ZunoFacadesTest, Mail) {
            {"{}", "error 500"},
            {deep, "error 500"}});
     Check(
-        "GET /api/mail/read/a%2Fb", [&] { ZunoMailBox::ReadMail(owner, "a/b", Note("ok"), Note("error")); }, action);
+        "GET /api/mail/read/a%2Fb", [&] { ZunoMailBox::ReadMail(owner, "a/b", Note("ok"), Note("error")); },
+        mailAction);
     Check(
         "GET /api/mail/processInput/m1?inputValue=a%40b%23",
-        [&] { ZunoMailBox::SubmitInput(owner, "m1", "a@b#", Note("ok"), Note("error")); }, action);
+        [&] { ZunoMailBox::SubmitInput(owner, "m1", "a@b#", Note("ok"), Note("error")); }, mailAction);
 
     server.Forget();
     ZunoMailBox::ActivatedTriggerPoint(owner, ".", Note("ok"), Note("error"));
@@ -126,9 +134,9 @@ TEST_F(ZunoFacadesTest, Rankings) {
           {{R"({"leaderboard": ["|||||1", "|||||2|1", "|||||5000000000|0"]})", "own 5000000000"}, {"", "error 500"}});
     Check(
         "GET /api/sdk/ranking/claim/e?rankingType=1",
-        [&] { ZunoEventTimeline::ClaimReward(owner, "e", Note("ok"), Note("error")); }, action);
+        [&] { ZunoEventTimeline::ClaimReward(owner, "e", Note("ok"), Note("error")); }, claim);
     Check(R"(POST /api/leaderboardseason/update {"eventId":"e","score":9})",
-          [&] { ZunoLeaderboadSeason::UpdateScore(owner, "e", 9, Note("ok"), Note("error")); }, action);
+          [&] { ZunoLeaderboadSeason::UpdateScore(owner, "e", 9, Note("ok"), Note("error")); }, claim);
 }
 
 TEST_F(ZunoFacadesTest, ProgressScoresAreThrottled) {

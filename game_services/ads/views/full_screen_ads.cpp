@@ -26,10 +26,15 @@ Routine FullScreenAd::CountDown(bool roundsDown) {
     closeBtn->SetActive(true);
 }
 
-void FullScreenAd::Close() {
-    if (node().IsDoomed()) return;
+void FullScreenAd::Close(bool tellsFirst) {
+    if (isClosed_ || node().IsDoomed()) return;
+    isClosed_ = true;
+    const auto tell = [this] {
+        if (adsData_) AdInhouseController::OnCLoseAd(*adsData_);
+    };
+    if (tellsFirst) tell();
     node().Destroy();
-    if (adsData_) AdInhouseController::OnCLoseAd(*adsData_);
+    if (!tellsFirst) tell();
     Notify(onClose_);
 }
 
@@ -80,7 +85,7 @@ Routine ZunoVideoAds::EarnReward() {
 
 void ZunoVideoAds::OnClickClose() {
     videoPlayer->Stop();
-    Close();
+    Close(false);
 }
 
 }  // namespace plume::zuno

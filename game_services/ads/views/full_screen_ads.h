@@ -22,11 +22,15 @@ protected:
     explicit FullScreenAd(float seconds) : waitTime(seconds) {}
 
     Routine CountDown(bool roundsDown);
-    /// Destroys the view and tells the controller, and then whoever asked for the ad.
-    void Close();
+    /// Tells the controller and destroys the view, in that order or the other, and then tells whoever asked for the
+    /// ad. Once only.
+    void Close(bool tellsFirst);
 
     std::optional<ZunoAdsData> adsData_;
     Action onClose_;
+
+private:
+    bool isClosed_ = false;
 };
 
 /// The in-house interstitial: one picture.
@@ -38,7 +42,7 @@ public:
 
     static ZunoInterstitialAds& Spawn(const Template& view, const ZunoAdsData& adsData, Action onClose);
     void Init(const ZunoAdsData& adsData, Action onClose);
-    void OnClickClose() { Close(); }
+    void OnClickClose() { Close(true); }
 
 private:
     void OnStart() override;
