@@ -270,8 +270,9 @@ TEST_F(InRestaurant, TheChefFacesTheWayOfTheWalk) {
     };
     SkeletonCharacterAnimator& figure = *Chef().characterAnimator;
     bool flip = false;
-    for (const Case& step : {Case{{-1, -1}, true, 0.75f}, Case{{0, -1}, true, 0.5f}, Case{{1, 1}, false, -0.25f},
-                             Case{{-1, 0}, false, 1}, Case{{-0.008f, -1}, false, 0.5025f}, Case{{0, 0}, false, 0.1f}}) {
+    for (const Case& step :
+         {Case{{-1, -1}, true, 0.75f}, Case{{0, -1}, true, 0.5f}, Case{{-1, 0}, true, 1}, Case{{1, 1}, false, -0.25f},
+          Case{{-1, 0}, false, 1}, Case{{-0.008f, -1}, false, 0.5025f}, Case{{0, 0}, false, 0.1f}}) {
         CharacterAI::ShowMovement(figure, step.velocity, flip);
         EXPECT_EQ(figure.isFlip, step.isFlipped) << step.angle;
         EXPECT_NEAR(figure.skeletonAnimator->GetFloat("Angle"), step.angle, 0.001);
