@@ -55,8 +55,15 @@ TEST_F(GiftCodeShots, AnAcceptedCodePaysItsWholeGiftAndSavesIt) {
     Wait(1);
     EXPECT_FALSE(CanTap("OnClickRedeem"));
     Type("E");
+    ASSERT_TRUE(WaitUntil([this] { return CanTap("OnClickRedeem"); }, 1));
+    // The button is looked at once a second, not at every key.
+    Enter("CA");
+    EXPECT_TRUE(CanTap("OnClickRedeem"));
+    Wait(1);
+    EXPECT_FALSE(CanTap("OnClickRedeem"));
+    Type("KE");
     Shoot("gift_code");
-    EXPECT_TRUE(WaitUntil([this] { return CanTap("OnClickRedeem"); }, 1));
+    ASSERT_TRUE(WaitUntil([this] { return CanTap("OnClickRedeem"); }, 1));
     Press("OnClickRedeem");
     EXPECT_FALSE(Sees("GiftCodePanel"));
     EXPECT_THAT(TextOf("RewardPanelController"), HasSubstr("x50 x2 x15 x3"));
