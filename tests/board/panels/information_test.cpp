@@ -150,6 +150,9 @@ TEST_F(InformationShots, EveryPanel) {
         Shoot("information_" + id);
         Press("OnHide");
     }
+    // Asked from one another, four deep: the first has closed.
+    for (const std::string id : {"7_1_4", "9_1_2", "1_2_5", "7_1_2"}) Ask(id);
+    Shoot("information_stacked");
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ TEST_F(GiftCodeShots, AnAcceptedCodePaysItsWholeGiftAndSavesIt) {
     Wait(1);
     EXPECT_FALSE(CanTap("OnClickRedeem"));
     Type("KE");
-    Shoot("gift_code");
     ASSERT_TRUE(WaitUntil([this] { return CanTap("OnClickRedeem"); }, 1));
+    Shoot("gift_code");
     Press("OnClickRedeem");
     EXPECT_FALSE(Sees("GiftCodePanel"));
     EXPECT_THAT(TextOf("RewardPanelController"), HasSubstr("x50 x2 x15 x3"));
