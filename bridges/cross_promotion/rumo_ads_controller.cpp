@@ -1,7 +1,7 @@
 #include "bridges/cross_promotion/rumo_ads_controller.h"
 
 #include <filesystem>
-#include <set>
+#include <map>
 
 #include "bridges/object_stream.h"
 #include "engine/core/background.h"
@@ -86,33 +86,34 @@ namespace {
 /// Leaves out the creatives past the first few dozen, so that the data folder holds no more than those.
 void KeepTheFirstCreatives(AdsCampaignCollection& fetched) {
     size_t left = kMostCreatives;
+    bool isCut = false;
     for (AdsCampaign& campaign : *fetched.result) {
         const size_t kept = std::min(left, campaign.arrImages.size());
-        if (kept < campaign.arrImages.size()) {
-            log::Error("The campaigns name more than {} creatives; the rest are left out", kMostCreatives);
-            campaign.arrImages.resize(kept);
-        }
+        isCut = isCut || kept < campaign.arrImages.size();
+        campaign.arrImages.resize(kept);
         left -= kept;
     }
+    if (isCut) log::Error("The campaigns name more than {} creatives; the rest are left out", kMostCreatives);
 }
 
 /// The files of the creatives that the stored campaigns name and the fetched ones do not. Names are compared as some
 /// devices' storage does, without case, so that a file in use is never among them.
 std::vector<std::string> StaleCreatives(const AdsCampaignCollection& stored, const AdsCampaignCollection& fetched) {
+    // By the name in lower case, each file's own name.
     const auto namesOf = [](const AdsCampaignCollection& campaigns) {
-        std::set<std::string> names;
+        std::map<std::string, std::string> names;
         if (!campaigns.result) return names;
         for (const AdsCampaign& campaign : *campaigns.result) {
             for (const AdsElement& element : campaign.arrImages) {
-                if (element.HasSafeName()) names.insert(ToLower(element.name));
+                if (element.HasSafeName()) names.emplace(ToLower(element.name), element.name);
             }
         }
         return names;
     };
-    const std::set<std::string> current = namesOf(fetched);
+    const std::map<std::string, std::string> current = namesOf(fetched);
     std::vector<std::string> stale;
-    for (const std::string& name : namesOf(stored)) {
-        if (!current.contains(name)) stale.push_back(files::InData(name));
+    for (const auto& [lower, name] : namesOf(stored)) {
+        if (!current.contains(lower)) stale.push_back(files::InData(name));
     }
     return stale;
 }
