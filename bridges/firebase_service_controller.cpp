@@ -45,6 +45,18 @@ std::string DigestOf(std::string_view text) {
     return fmt::format("{:016x}", hash);
 }
 
+/// Logs a remote table that its reader cannot read.
+template <class Record>
+bool Parses(const TableText& table) {
+    try {
+        FromJson<Record>(table.text);
+        return true;
+    } catch (const json::Error& error) {
+        log::Error("The remote table \"{}\" does not parse ({}); using the built-in one", table.name, error.what());
+        return false;
+    }
+}
+
 template <class... Checks>
 std::optional<std::string> First(const Checks&... faults) {
     std::optional<std::string> found;
@@ -133,6 +145,23 @@ TableText FirebaseServiceController::RemoteTable(std::string_view key) const {
     return checked->second.second ? TableText::BuiltIn(key) : table;
 }
 
+TableText FirebaseServiceController::ItemTable() const {
+    const std::string remote = RemoteValue(kItemTable);
+    if (itemTable_ && itemTable_->first == remote) return itemTable_->second;
+    TableText table = RemoteTable(kItemTable);
+    // While another table is judged against it, the verdict may not be the last one.
+    const bool isFinal = checking_.empty();
+    if (table.isRemote && !Parses<std::vector<ItemDataBase>>(table)) table = TableText::BuiltIn(kItemTable);
+    if (table.isRemote) {
+        if (isFinal) keptItems_.Keep(table);
+    } else {
+        table = keptItems_.StandIn(
+            std::move(table), [] { return Data().HeldItemIds(); }, isFinal);
+    }
+    if (isFinal) itemTable_.emplace(remote, table);
+    return table;
+}
+
 std::optional<std::string> FirebaseServiceController::FaultOf(const TableText& table) const {
     using namespace table_check;
     try {
@@ -175,6 +204,9 @@ std::optional<std::string> FirebaseServiceController::FaultOf(const TableText& t
         if (key == "Level_Data") {
             const auto levels = FromJson<std::vector<PlayerLevelData>>(table.text);
             return LevelTableFault(levels, IdsOf(GetTaskData(), &GameTask::TaskID), Data().HeldLevel());
+        }
+        if (key == "First_Board_Data") {
+            return FirstBoardFault(FromJson<std::vector<ItemPtr>>(table.text), isItem());
         }
         if (key == "Double_Bubble_Config") return BubbleConfigFault(FromJson<DoubleBubbleConfig>(table.text));
         return {};

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "bridges/kept_item_table.h"
 #include "engine/core/signal.h"
 #include "engine/core/single_instance.h"
 #include "engine/services/analytics.h"
@@ -38,7 +39,8 @@ public:
 
     // Tables: the active remote value, else the built-in text. Read one with `.As<Record>()`.
 
-    TableText GetItemData() const { return BalanceTable("Item_Data"); }
+    /// Also where the service no longer holds a table it can take, the items that the player holds keep their rows.
+    TableText GetItemData() const { return isTestMode ? TableText::BuiltIn(kItemTable) : ItemTable(); }
     TableText GetTaskData() const { return BalanceTable("task_data"); }
     TableText GetLevelData() const { return BalanceTable("Level_Data"); }
     TableText GetInfoMaxLevel() const { return BalanceTable("Info_Max_Level"); }
@@ -130,7 +132,10 @@ private:
     void OnDependenciesChecked(const std::optional<std::string>& failure);
     void OnFetchCompleted(const std::optional<std::string>& failure);
 
+    static constexpr std::string_view kItemTable = "Item_Data";
+
     std::string RemoteValue(std::string_view key) const;
+    TableText ItemTable() const;
     TableText RemoteTable(std::string_view key) const;
     TableText BalanceTable(std::string_view key) const;
     /// Why a remote table cannot stand in for the built-in one.
@@ -146,6 +151,9 @@ private:
     mutable std::map<std::string, std::pair<std::string, std::optional<std::string>>, std::less<>> checked_;
     /// The tables being judged now.
     mutable std::set<std::string, std::less<>> checking_;
+    mutable KeptItemTable keptItems_;
+    /// The item table in use once the tables have been judged, and the remote value it was chosen for.
+    mutable std::optional<std::pair<std::string, TableText>> itemTable_;
 };
 
 inline FirebaseServiceController& Firebase() {

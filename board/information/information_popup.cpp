@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/scenes.h"
 #include "foundation/ui/hub/ui_controller.h"
 
 namespace plume {
+
+void InformationPopup::MakeRoom() {
+    std::vector<InformationPopup*> open;
+    for (const Node* child : scenes::Active().Children()) {
+        auto* panel = child->Get<InformationPopup>();
+        if (panel != nullptr && panel->explains_ && !panel->IsClosing()) open.push_back(panel);
+    }
+    // Children keep the order in which they came.
+    for (size_t left = open.size(); left >= kMostExplanations; --left) open[open.size() - left]->OnHide();
+}
 
 void InformationPopup::PutOnTop() const {
     UIController& hub = UIController::Instance();

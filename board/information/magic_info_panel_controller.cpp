@@ -17,7 +17,7 @@ MagicInfoPanelController& MagicInfoPanelController::Spawn(const std::string& idS
                                                           const std::string& instanceIDSource,
                                                           const std::string& instanceIDMagic,
                                                           ItemController& itemmagic) {
-    auto& panel = Open<MagicInfoPanelController>("MagicInfoPanelController");
+    auto& panel = Open<MagicInfoPanelController>("MagicInfoPanelController", false);
     panel.idItemSource = idSource;
     panel.idItemMagic = idMagic;
     panel.instanceIDItemSource = instanceIDSource;

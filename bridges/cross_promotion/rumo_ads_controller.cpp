@@ -1,5 +1,8 @@
 #include "bridges/cross_promotion/rumo_ads_controller.h"
 
+#include <filesystem>
+#include <map>
+
 #include "bridges/object_stream.h"
 #include "engine/core/background.h"
 #include "engine/core/random.h"
@@ -17,6 +20,8 @@ namespace {
 
 constexpr double kSecondsToStart = 4;
 constexpr double kDownloadSeconds = 120;
+/// Of the creatives that one reply may name: those after them are left out.
+constexpr size_t kMostCreatives = 36;
 
 std::string Server() {
     return settings::Text("addresses.campaigns");
@@ -76,6 +81,45 @@ void RumoAdsController::FetchCampaigns() {
     });
 }
 
+namespace {
+
+/// Leaves out the creatives past the first few dozen, so that the data folder holds no more than those.
+void KeepTheFirstCreatives(AdsCampaignCollection& fetched) {
+    size_t left = kMostCreatives;
+    bool isCut = false;
+    for (AdsCampaign& campaign : *fetched.result) {
+        const size_t kept = std::min(left, campaign.arrImages.size());
+        isCut = isCut || kept < campaign.arrImages.size();
+        campaign.arrImages.resize(kept);
+        left -= kept;
+    }
+    if (isCut) log::Error("The campaigns name more than {} creatives; the rest are left out", kMostCreatives);
+}
+
+/// The files of the creatives that the stored campaigns name and the fetched ones do not. Names are compared as some
+/// devices' storage does, without case, so that a file in use is never among them.
+std::vector<std::string> StaleCreatives(const AdsCampaignCollection& stored, const AdsCampaignCollection& fetched) {
+    // By the name in lower case, each file's own name.
+    const auto namesOf = [](const AdsCampaignCollection& campaigns) {
+        std::map<std::string, std::string> names;
+        if (!campaigns.result) return names;
+        for (const AdsCampaign& campaign : *campaigns.result) {
+            for (const AdsElement& element : campaign.arrImages) {
+                if (element.HasSafeName()) names.emplace(ToLower(element.name), element.name);
+            }
+        }
+        return names;
+    };
+    const std::map<std::string, std::string> current = namesOf(fetched);
+    std::vector<std::string> stale;
+    for (const auto& [lower, name] : namesOf(stored)) {
+        if (!current.contains(lower)) stale.push_back(files::InData(name));
+    }
+    return stale;
+}
+
+}  // namespace
+
 void RumoAdsController::TakeCampaigns(const std::string& reply) {
     AdsCampaignCollection fetched;
     try {
@@ -84,6 +128,7 @@ void RumoAdsController::TakeCampaigns(const std::string& reply) {
         log::Error("The campaigns cannot be read: {}", error.what());
     }
     if (!fetched.result) return;
+    KeepTheFirstCreatives(fetched);
 
     for (const AdsCampaign& campaign : *fetched.result) {
         if (!NeedsDownload(campaign)) continue;
@@ -95,9 +140,18 @@ void RumoAdsController::TakeCampaigns(const std::string& reply) {
             }
         }
     }
+    // Those that no campaign names any more go first: should the game stop in between, no file is left behind.
+    std::vector<std::string> stale = StaleCreatives(campaigns, fetched);
     campaigns = std::move(fetched);
     RunInBackground(
-        *this, [path = dataPath, content = object_stream::Encode(ToJson(campaigns))] { files::Write(path, content); },
+        *this,
+        [stale = std::move(stale), path = dataPath, content = object_stream::Encode(ToJson(campaigns))] {
+            for (const std::string& file : stale) {
+                std::error_code error;
+                if (std::filesystem::is_regular_file(file, error)) files::Remove(file);
+            }
+            files::Write(path, content);
+        },
         [this] { DownloadNext(); });
 }
 

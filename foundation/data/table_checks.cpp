@@ -79,24 +79,6 @@ Fault ItemRowFault(const ItemDataBase& row, const Knows& isItem) {
     return std::nullopt;
 }
 
-Fault RewardsFault(const std::string& owner, const std::vector<KeyValue>& rewards) {
-    if (rewards.size() > kMaxEntries)
-        return fmt::format("{} pays {} rewards, more than {}", owner, rewards.size(), kMaxEntries);
-    // A reward that cannot be paid is skipped when it is granted, so only its amount must be sound.
-    int64_t items = 0;
-    for (const KeyValue& reward : rewards) {
-        const bool isCurrency = Contains(kCurrencyKeys, reward.Key);
-        if (Fault fault = NumberText(fmt::format("the reward {} of {}", reward.Key, owner), reward.Value, 0,
-                                     isCurrency ? kMaxNumber : kMaxCount)) {
-            return fault;
-        }
-        if (!isCurrency) items += ParseInt(reward.Value).value_or(0);
-    }
-    if (items > kMostItemsInReward)
-        return fmt::format("{} gives {} items, more than {}", owner, items, kMostItemsInReward);
-    return std::nullopt;
-}
-
 Fault OrderFault(const GameTask& order, const Knows& isItem, const Knows& isOrder) {
     if (order.TaskID.empty()) return "an order has no TaskID";
     if (order.CompleteCondition.size() > kMaxEntries) {
@@ -132,6 +114,24 @@ Knows KeysOf(const std::vector<Row>& rows, Key keyOf) {
 }
 
 }  // namespace
+
+std::optional<std::string> RewardsFault(const std::string& owner, const std::vector<KeyValue>& rewards) {
+    if (rewards.size() > kMaxEntries)
+        return fmt::format("{} pays {} rewards, more than {}", owner, rewards.size(), kMaxEntries);
+    // A reward that cannot be paid is skipped when it is granted, so only its amount must be sound.
+    int64_t items = 0;
+    for (const KeyValue& reward : rewards) {
+        const bool isCurrency = Contains(kCurrencyKeys, reward.Key);
+        if (Fault fault = NumberText(fmt::format("the reward {} of {}", reward.Key, owner), reward.Value, 0,
+                                     isCurrency ? kMaxNumber : kMaxCount)) {
+            return fault;
+        }
+        if (!isCurrency) items += ParseInt(reward.Value).value_or(0);
+    }
+    if (items > kMostItemsInReward)
+        return fmt::format("{} gives {} items, more than {}", owner, items, kMostItemsInReward);
+    return std::nullopt;
+}
 
 std::vector<std::string> RequiredItems() {
     return {item_id::kOneCoin, item_id::kTimeSkip, item_id::kLuckyGift};
@@ -228,6 +228,19 @@ std::optional<std::string> ChainTableFault(const std::vector<KeyValueMaxLevel>& 
         if (Fault fault = Number(fmt::format("LevelThreshold of chain {}", row.Key), row.LevelThreshold, kMaxNumber)) {
             return fault;
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FirstBoardFault(const std::vector<ItemPtr>& items, const Knows& isItem) {
+    std::unordered_set<int> taken;
+    for (const ItemPtr& item : items) {
+        if (item == nullptr) return "a cell holds nothing";
+        if (!item->Point.IsOnBoard()) return fmt::format("the item \"{}\" lies off the board", item->ID);
+        if (!taken.insert(item->Point.ToArrayIndex()).second) {
+            return fmt::format("the cell {} holds two items", item->Point.CellName());
+        }
+        if (!isItem(item->ID)) return fmt::format("the board holds the unknown item \"{}\"", item->ID);
     }
     return std::nullopt;
 }

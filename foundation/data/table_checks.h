@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/data/ingame_item_data.h"
 #include "foundation/data/item_data_base.h"
 #include "foundation/data/table_rows.h"
 
@@ -54,6 +55,11 @@ std::optional<std::string> BubbleConfigFault(const DoubleBubbleConfig& config);
 /// What any table must keep to, whatever its rows: every number from 0 to `kMaxNumber`, and every reward list
 /// within `kMostItemsInReward` items and of whole amounts. `text` must parse.
 std::optional<std::string> GeneralFault(std::string_view name, std::string_view text);
+/// The board of a new game: every item on a cell of its own, and known.
+std::optional<std::string> FirstBoardFault(const std::vector<ItemPtr>& items, const Knows& isItem);
+/// A reward list as any table may hold one: at most `kMaxEntries` entries, currencies up to `kMaxNumber`, and at most
+/// `kMostItemsInReward` items, each entry of a whole number. `owner` starts the message.
+std::optional<std::string> RewardsFault(const std::string& owner, const std::vector<KeyValue>& rewards);
 std::optional<std::string> ChainTableFault(const std::vector<KeyValueMaxLevel>& rows, const Knows& isItem);
 
 }  // namespace plume::table_check

@@ -132,6 +132,34 @@ TEST_F(CrossPromotion, OnlyWhatIsNewOrMissingIsDownloadedAndABadReplyKeepsTheSto
     EXPECT_FALSE(Rumo().IsVideoRewardAdsReady()) << "one video in a run without a connection";
 }
 
+TEST_F(CrossPromotion, CreativesThatNoCampaignNamesAreDeletedAndOneReplyNamesAFewDozenAtMost) {
+    const auto creatives = [](int launch, int count) {
+        std::vector<std::array<std::string, 3>> list;
+        for (int i = 0; i < count; ++i) list.push_back({"4", "creative_4.png", fmt::format("c{}_{}.png", launch, i)});
+        return list;
+    };
+    const auto cached = [this] {
+        Wait(1);
+        size_t count = 0;
+        for (const auto& file : std::filesystem::directory_iterator(options.dataFolder)) {
+            if (file.path().filename().string().starts_with("c")) ++count;
+        }
+        return count;
+    };
+    for (int launch = 1; launch <= 4; ++launch) {
+        Offer(launch, creatives(launch, 5));
+        EXPECT_EQ(DownloadsOfALaunch(), 5);
+        EXPECT_EQ(cached(), 5) << "launch " << launch;
+    }
+    EXPECT_TRUE(Rumo().IsInterstitialAdsReady());
+
+    Offer(5, creatives(5, 100));
+    DownloadsOfALaunch();
+    WaitUntil([this] { return server.Count(GameServer::kCreatives) >= 36; });
+    EXPECT_EQ(cached(), 36);
+    EXPECT_EQ(server.Count(GameServer::kCreatives), 36);
+}
+
 TEST_F(CrossPromotion, AServerCannotNameAFileOfTheGamesNorPassRubbishOffAsACreative) {
     Offer(1, {});
     PlayRestaurant();

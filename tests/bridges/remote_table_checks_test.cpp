@@ -9,6 +9,7 @@
 #include "engine/platform/assets.h"
 #include "foundation/data/item_id.h"
 #include "restaurant/state/daily_tasks_manager.h"
+#include "tests/bridges/remote_tables.h"
 #include "tests/support/game/board.h"
 #include "tests/support/game/game_test.h"
 
@@ -19,95 +20,6 @@ using nlohmann::json;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
-
-json BuiltIn(const std::string& name) {
-    return json::parse(assets::Read(fmt::format("resources/tables/{}.json", name)).value());
-}
-
-/// The built-in row of that item.
-json& RowOf(json& items, const std::string& id) {
-    for (json& row : items) {
-        if (row["ID"] == id) return row;
-    }
-    throw std::runtime_error("no row " + id);
-}
-
-/// The first producer of the built-in items, which drops what a tap gives.
-std::string AProducer() {
-    for (const json& row : BuiltIn("Item_Data")) {
-        if (row.value("NumberDropPerStack", 0) > 0 && row.contains("DropItem") && !row["DropItem"].empty()) {
-            return row["ID"];
-        }
-    }
-    throw std::runtime_error("no producer");
-}
-
-TableText Getter(const std::string& key) {
-    const std::map<std::string, std::function<TableText()>> getters = {
-        {"Item_Data", [] { return Firebase().GetItemData(); }},
-        {"task_data", [] { return Firebase().GetTaskData(); }},
-        {"DailyTask", [] { return Firebase().GetDailygameTask(); }},
-        {"Level_Data", [] { return Firebase().GetLevelData(); }},
-        {"Info_Max_Level", [] { return Firebase().GetInfoMaxLevel(); }},
-        {"Double_Bubble_Config", [] { return Firebase().GetDoubleBubbleConfig(); }},
-        {"Milestones_Data", [] { return Firebase().GetMilestonesData(); }},
-        {"DiscoveryRewards", [] { return Firebase().GetDiscoveryRewards(); }},
-        {"CollectionRewardData", [] { return Firebase().GetCollectionRewardbData(); }},
-        {"Shop_Item_Config", [] { return Firebase().GetShopItemConfig(); }},
-        {"First_Board_Data", [] { return Firebase().GetFirstBoardData(); }},
-        {"IAP_Config", [] { return Firebase().GetIAPConfigData(); }},
-        {"relax_corner", [] { return Firebase().GetRelaxCornerData(); }},
-        {"Player_Classify_Data", [] { return Firebase().GetPlayerClassifyData(); }},
-        {"Item_To_Sell_Data", [] { return Firebase().GetItemToSellData(); }},
-    };
-    return getters.at(key)();
-}
-
-/// The built-in table of that name as `edit` leaves it.
-std::string Edited(const std::string& name, const std::function<void(json&)>& edit) {
-    json table = BuiltIn(name);
-    edit(table);
-    return table.dump();
-}
-
-/// `entries` rewards of `count` items each.
-json Flood(int entries, int count) {
-    json rewards = json::array();
-    for (int i = 0; i < entries; ++i) rewards.push_back({{"Key", "1_1_2"}, {"Value", std::to_string(count)}});
-    return rewards;
-}
-
-/// Reads every table that a remote value can reach, as play would.
-void ReadAll() {
-    Data().ItemDataBases();
-    Data().PlayerLevelDatas();
-    Data().ListInfoMaxLevel();
-    Data().GetGameData();
-}
-
-class RemoteTableChecks : public StateTest {
-protected:
-    /// Launches on the planted value, and tells whether the game took it or fell back on the built-in table; a
-    /// refusal must have been logged once, with its reason.
-    bool IsTaken(const std::string& key, const std::string& text, const std::string& reason = "") {
-        const size_t before = Refusals(key).size();
-        PlantRemoteValue(key, text);
-        Launch();
-        ReadAll();
-        const bool taken = Getter(key).isRemote;
-        ReadAll();
-        const std::vector<std::string> refusals = Refusals(key);
-        EXPECT_EQ(refusals.size() - before, taken ? 0 : 1) << key << ": " << text.substr(0, 80);
-        if (!taken && !reason.empty() && refusals.size() > before) {
-            EXPECT_THAT(refusals.back(), HasSubstr(reason));
-        }
-        Quit();
-        return taken;
-    }
-    std::vector<std::string> Refusals(const std::string& key) const {
-        return Logged(fmt::format("The remote table \"{}\" cannot be used", key));
-    }
-};
 
 TEST_F(RemoteTableChecks, AnItemTableWithoutTheCoinGivesWayToTheBuiltInOneAlsoAtTheNextLaunch) {
     json oneRow = json::array({BuiltIn("Item_Data")[0]});
@@ -190,12 +102,6 @@ TEST_F(RemoteTableChecks, ValuesOfTheWrongKindOrIdsWithoutARowAreRefused) {
         EXPECT_FALSE(IsTaken(key, edited(key, edit), reason)) << key << " " << reason;
     }
 }
-
-struct Case {
-    std::string key;
-    std::function<void(json&)> edit;
-    std::string reason;
-};
 
 TEST_F(RemoteTableChecks, NumbersOfAnyTableOutsideWhatItsArithmeticCanTakeAreRefused) {
     static constexpr int kMost = std::numeric_limits<int>::max();

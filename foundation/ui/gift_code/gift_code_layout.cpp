@@ -21,8 +21,6 @@ Node& GiftCodePanel::Build(Node& parent) {
     panel.inputField = ui::AddTextField(input, "InputField", Localized("gift_code_placeholder"));
     panel.redeemBtn = prompt::AddButton(input, "OnClickRedeem", ui::Hue::Green, Localized("gift_code_redeem"))
                           .OnClick(panel, &GiftCodePanel::OnClickRedeem);
-    panel.inputField->onChanged.Connect(panel,
-                                        [&panel = panel](const std::string& /*code*/) { panel.CheckRedeemButton(); });
 
     prompt::AddWaiting(addState("WaitingState"), Localized("gift_code_waiting"));
 
@@ -31,8 +29,6 @@ Node& GiftCodePanel::Build(Node& parent) {
     ui::AddImage(failure, "ui_warning").Sized(168);
     ui::AddLabel(failure, Localized("gift_code_failed"), ui::kHeading, {prompt::kWidth, 70});
     panel.failMessage = prompt::AddWords(failure, "", 200).Named("FailMessage");
-    prompt::AddButton(failure, "OnClickTryAgain", ui::Hue::Blue, Localized("txt_try_again"))
-        .OnClick(panel, &GiftCodePanel::OnClickTryAgain);
     return popup.node();
 }
 

@@ -2,11 +2,13 @@
 
 #include "bridges/zuno_controller.h"
 #include "engine/controls/text_field.h"
+#include "engine/core/clock.h"
 #include "engine/core/state_machine.h"
 #include "engine/platform/preferences.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/pref_keys.h"
 #include "foundation/data/rewards.h"
+#include "foundation/data/table_checks.h"
 #include "foundation/ui/rewards/reward_panel_controller.h"
 
 namespace plume {
@@ -14,8 +16,8 @@ namespace {
 
 constexpr size_t kShortestCode = 4;
 constexpr float kCloseSeconds = 0.25f;
-/// A gift is a handful of things; more is a mistake at the server, and would bloat every save.
-constexpr int64_t kMostItemsInGift = 100;
+/// Of game time between two looks at the code's length.
+constexpr double kCheckSeconds = 1;
 
 std::optional<GiftPack> ReadGift(const std::string& strPack) {
     try {
@@ -24,9 +26,15 @@ std::optional<GiftPack> ReadGift(const std::string& strPack) {
             log::Error("The gift holds a reward that cannot be granted");
             return std::nullopt;
         }
+        // A gift is a handful of things, paid as a table's rewards are: more is a mistake at the server, which
+        // would saturate the currencies or bloat every save.
+        if (const auto fault = table_check::RewardsFault("the gift", gift.packs.Items)) {
+            log::Error("The gift cannot be paid: {}", *fault);
+            return std::nullopt;
+        }
         const int64_t items = CountRewardItems(gift.packs.Items, reward_rule::kGiftCode);
-        if (items <= kMostItemsInGift && Data().CanQueueItems(items)) return gift;
-        log::Error("The gift holds {} items, more than it or the reward queue may hold", items);
+        if (Data().CanQueueItems(items)) return gift;
+        log::Error("The gift holds {} items, more than the reward queue may hold", items);
     } catch (const json::Error& error) {
         log::Error("The gift cannot be read: {}", error.what());
     }
@@ -34,6 +42,17 @@ std::optional<GiftPack> ReadGift(const std::string& strPack) {
 }
 
 }  // namespace
+
+void GiftCodePanel::OnStart() {
+    timeStamp = Time().GameTime();
+    CheckRedeemButton();
+}
+
+void GiftCodePanel::OnUpdate() {
+    if (Time().GameTime() - timeStamp < kCheckSeconds) return;
+    timeStamp = Time().GameTime();
+    CheckRedeemButton();
+}
 
 void GiftCodePanel::CheckRedeemButton() const {
     redeemBtn->SetAvailable(DecodeUtf8(inputField->GetText()).size() >= kShortestCode);
@@ -70,10 +89,6 @@ bool GiftCodePanel::ApplyGift(const std::string& strPack) {
 void GiftCodePanel::OnRedeemFailed(const std::string& message) const {
     stateMachine->ChangeState(*failState);
     failMessage->SetText(message);
-}
-
-void GiftCodePanel::OnClickTryAgain() const {
-    stateMachine->ChangeState(0);
 }
 
 void GiftCodePanel::OnClickClose() const {

@@ -26,21 +26,23 @@ public:
     Ref<TextField> inputField;
     Ref<ui::GlossyButton> redeemBtn;
     Ref<Label> failMessage;
+    /// Game time of the last look at the code's length.
+    double timeStamp = 0;
 
     void OnClickRedeem();
     void OnRedeemSuccess(const std::string& strPack);
     void OnRedeemFailed(const std::string& message) const;
-    void OnClickTryAgain() const;
     void OnClickClose() const;
 
-    /// The button answers only to a code that is long enough.
+    /// The button answers only to a code that is long enough. It is looked at once a second of game time.
     void CheckRedeemButton() const;
 
 private:
     /// Grants, saves and shows the gift. One that cannot be paid whole is logged, and nothing of it is paid.
     static bool ApplyGift(const std::string& strPack);
 
-    void OnStart() override { CheckRedeemButton(); }
+    void OnStart() override;
+    void OnUpdate() override;
 };
 
 }  // namespace plume

@@ -1,4 +1,9 @@
+#include <gmock/gmock.h>
+
+#include "board/information/list_item_cook_info_panel_controller.h"
 #include "board/information/list_item_info_panel_controller.h"
+#include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "foundation/ui/hub/ui_controller.h"
 #include "foundation/ui/items/display_item.h"
 #include "tests/board/panels/panel_test.h"
@@ -40,6 +45,48 @@ TEST_F(Information, AChainHidesTheLevelsNotYetReachedButForTheOneAskedAbout) {
     EXPECT_EQ(UIController::Instance().countListItem, 2);
     Press("OnHide#2");
     Press("OnHide");
+    EXPECT_EQ(UIController::Instance().countListItem, 0);
+}
+
+size_t NodesBelow(const Node& node) {
+    size_t count = 1;
+    for (const auto& child : node.StoredChildren()) count += NodesBelow(*child);
+    return count;
+}
+
+TEST_F(Information, PanelsOpenedFromOneAnotherKeepOnlyTheLastFewTheOldestClosingFirst) {
+    OpenBoard([](GameData& /*data*/) {});
+    const auto openPanels = [] {
+        std::vector<std::string> ids;
+        for (const Node* child : scenes::Active().Children()) {
+            if (const auto* chain = child->Get<ListItemInfoPanelController>(); chain && !chain->IsClosing()) {
+                ids.push_back(chain->Id);
+            } else if (const auto* dish = child->Get<ListItemCookInfoPanelController>(); dish && !dish->IsClosing()) {
+                ids.push_back(dish->Id);
+            }
+        }
+        return ids;
+    };
+    const std::string asked[] = {"7_1_4", "9_1_2", "1_2_5", "7_1_2"};
+    size_t nodesOfAFew = 0;
+    for (int time = 0; time < 40; ++time) {
+        Ask(asked[time % std::size(asked)]);
+        if (time == std::size(asked)) nodesOfAFew = NodesBelow(scenes::Active());
+    }
+    EXPECT_THAT(openPanels(), testing::ElementsAre("9_1_2", "1_2_5", "7_1_2"));
+    EXPECT_EQ(UIController::Instance().countListItem, 3);
+    EXPECT_LE(NodesBelow(scenes::Active()), nodesOfAFew);
+
+    // The newest lies in front: a tap on the close button in sight closes it.
+    for (const char* id : {"7_1_2", "1_2_5", "9_1_2"}) {
+        ASSERT_EQ(openPanels().back(), id);
+        Vec2 front;
+        for (const Seen& seen : See()) {
+            if (seen.name == "OnHide") front = screen::ToCanvas(seen.pixel);
+        }
+        TapAt(front);
+        Wait(0.7);
+    }
     EXPECT_EQ(UIController::Instance().countListItem, 0);
 }
 
@@ -103,6 +150,9 @@ TEST_F(InformationShots, EveryPanel) {
         Shoot("information_" + id);
         Press("OnHide");
     }
+    // Asked from one another, four deep: the first has closed.
+    for (const std::string id : {"7_1_4", "9_1_2", "1_2_5", "7_1_2"}) Ask(id);
+    Shoot("information_stacked");
 }
 
 }  // namespace

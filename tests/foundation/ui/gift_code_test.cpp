@@ -26,6 +26,21 @@ protected:
         return ToJson(GiftPack{.IsRemoveAds = removesAds, .packs = {.Items = items}});
     }
 
+    /// A failure leaves nothing to do in the panel but to close it.
+    void Reopen() {
+        Press("OnClickClose");
+        if (!Sees("OnClickGiftCode")) Press("OnClickSettingBtn");
+        Press("OnClickGiftCode");
+    }
+
+    /// Types the code, and redeems it once the button has had its second to notice.
+    void Redeem(const std::string& code) {
+        if (Sees("FailMessage")) Reopen();
+        Enter(code);
+        Wait(1);
+        Press("OnClickRedeem");
+    }
+
     static auto Holdings() {
         return std::tuple(Data().Gold(), Data().Gem(), Data().Energy(), Data().CountItemInQueue());
     }
@@ -37,8 +52,17 @@ using GiftCodeShots = GiftCode;
 TEST_F(GiftCodeShots, AnAcceptedCodePaysItsWholeGiftAndSavesIt) {
     server.AddGiftCode("CAKE", Gift({{"Gem", "50"}, {"204_4_1", "2"}, {"Energy", "15"}, {"1_1_2", "3"}}, true));
     Enter("CAK");
+    Wait(1);
     EXPECT_FALSE(CanTap("OnClickRedeem"));
     Type("E");
+    ASSERT_TRUE(WaitUntil([this] { return CanTap("OnClickRedeem"); }, 1));
+    // The button is looked at once a second, not at every key.
+    Enter("CA");
+    EXPECT_TRUE(CanTap("OnClickRedeem"));
+    Wait(1);
+    EXPECT_FALSE(CanTap("OnClickRedeem"));
+    Type("KE");
+    ASSERT_TRUE(WaitUntil([this] { return CanTap("OnClickRedeem"); }, 1));
     Shoot("gift_code");
     Press("OnClickRedeem");
     EXPECT_FALSE(Sees("GiftCodePanel"));
@@ -59,10 +83,9 @@ TEST_F(GiftCodeShots, ARefusedCodeOrABadGiftSaysSoAndChangesNothing) {
                                                          {"JUNK", "Server error!"},
                                                          {"../a b?подарок", "This code is unknown"}};
     for (const auto& [code, message] : cases) {
-        if (Sees("OnClickTryAgain")) Press("OnClickTryAgain");
-        Enter(code);
-        Press("OnClickRedeem");
+        Redeem(code);
         EXPECT_EQ(TextOf("FailMessage"), message) << code;
+        EXPECT_FALSE(Sees("OnClickTryAgain"));
     }
     EXPECT_THAT(server.Last("/api/giftcode").target, StartsWith("/api/giftcode/sdk/check/..%2Fa%20b%3F%D0"));
     EXPECT_EQ(Holdings(), std::tuple(0, 0, 100, 0));
@@ -70,8 +93,7 @@ TEST_F(GiftCodeShots, ARefusedCodeOrABadGiftSaysSoAndChangesNothing) {
     Shoot("gift_code_refused");
 
     server.Force("/api/giftcode", Answer::Nothing());
-    Press("OnClickTryAgain");
-    Press("OnClickRedeem");
+    Redeem("HALF");
     Shoot("gift_code_waiting");
 }
 
@@ -81,10 +103,12 @@ TEST_F(GiftCode, AGiftOfMoreItemsThanAGiftOrTheQueueMayHoldIsRefusedWhole) {
     server.AddGiftCode("ONEMORE", Gift({{"Gem", "5"}, {"1_1_2", "60"}, {"204_4_1", "41"}}));
     server.AddGiftCode("HUNDRED", Gift({{"Gem", "5"}, {"1_1_2", "60"}, {"204_4_1", "40"}}));
     const auto redeem = [this](const std::string& code) {
-        if (Sees("OnClickTryAgain")) Press("OnClickTryAgain");
-        Enter(code);
-        Press("OnClickRedeem");
-        WaitUntil([this] { return !Sees("GiftCodePanel") || Sees("OnClickTryAgain"); });
+        if (!Sees("GiftCodePanel")) {
+            Press("OnClickSettingBtn");
+            Press("OnClickGiftCode");
+        }
+        Redeem(code);
+        WaitUntil([this] { return !Sees("GiftCodePanel") || Sees("FailMessage"); });
         return Sees("GiftCodePanel") ? TextOf("FailMessage") : "granted";
     };
     EXPECT_EQ(redeem("FLOOD"), "Server error!");
@@ -98,6 +122,21 @@ TEST_F(GiftCode, AGiftOfMoreItemsThanAGiftOrTheQueueMayHoldIsRefusedWhole) {
     queue.pop_back();
     EXPECT_EQ(redeem("HUNDRED"), "granted");
     EXPECT_EQ(Holdings(), std::tuple(40, 5, 100, DataController::MAX_ITEMS_IN_QUEUE - 40));
+}
+
+TEST_F(GiftCode, AGiftOfMoreCurrencyThanATableMayPayIsRefusedWhole) {
+    server.AddGiftCode("RICH", Gift({{"Gem", "5"}, {"Coin", "2147483647"}}));
+    server.AddGiftCode("GEMS", Gift({{"Coin", "5"}, {"Gem", "1000001"}}));
+    server.AddGiftCode("ENERGY", Gift({{"Energy", "1000001"}}));
+    server.AddGiftCode("MILLION", Gift({{"Coin", "1000000"}, {"Gem", "1000000"}}));
+    for (const char* code : {"RICH", "GEMS", "ENERGY"}) {
+        Redeem(code);
+        EXPECT_EQ(TextOf("FailMessage"), "Server error!") << code;
+    }
+    EXPECT_EQ(Holdings(), std::tuple(0, 0, 100, 0));
+    Redeem("MILLION");
+    EXPECT_FALSE(Sees("GiftCodePanel"));
+    EXPECT_EQ(Holdings(), std::tuple(1'000'000, 1'000'000, 100, 0));
 }
 
 TEST_F(GiftCode, AGiftArrivesEvenWhenThePanelIsGone) {
