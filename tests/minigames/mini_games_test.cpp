@@ -156,6 +156,27 @@ TEST_F(MiniGames, PairsCanBeRemadeAndAWrongOneStartsTheLevelAgain) {
     EXPECT_FALSE(HasWon(1));
 }
 
+TEST_F(MiniGames, ALostBoardTakesTouchesUntilItIsLaidOutAgainButCannotBeWon) {
+    OpenHub(5);
+    Enter("lvl_1");
+    const Ref<MatchGameController> game = FindByType<MatchGameController>();
+    Join(0, 1);
+    Join(1, 0);
+    Join(2, 2);
+    const Ref<ObjectMatchingGame> first = game->listOMGLeft[0];
+    Join(0, 0);
+    Join(1, 1);
+    EXPECT_TRUE(first->isConnect && first->isRight) << "touches go on";
+    EXPECT_FALSE(HasWon(1));
+    Wait(1.6);
+    EXPECT_FALSE(first) << "laid out again";
+    EXPECT_FALSE(HasWon(1));
+    Solve();
+    EXPECT_TRUE(HasWon(1));
+    Join(0, 1);
+    EXPECT_TRUE(game->listOMGLeft[0]->isConnect) << "touches go on after a win too";
+}
+
 TEST_F(MiniGames, ABoxPaysOnceAndTheRewardsSurviveAKill) {
     OpenHub(10, 8);
     const int coins = Data().Gold();
