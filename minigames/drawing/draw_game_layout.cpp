@@ -41,7 +41,8 @@ WaysUI& AddWay(PathReader& figure, const std::vector<Vec2>& points, const std::v
     way.line = AddLine(node, theme.lineColor, kLineWidth, kLineOrder);
     way.lineCustom = AddLine(node, theme.drawingLineColor, kLineWidth + 2, kTraceOrder);
     const float markerShare = std::min(0.5f, kMarkerDistance / way.pathCreator.Length());
-    const bool hasMarkers = markers.size() == 2;
+    const bool hasMarkers =
+        markers.size() == 2 && std::ranges::all_of(markers, [](const auto& marker) { return marker.size() == 2; });
     way.goDistance1 = node.AddChild("Marker").At(hasMarkers ? InUnits(markers[0]) : way.pathCreator.At(markerShare));
     way.goDistance2 =
         node.AddChild("Marker").At(hasMarkers ? InUnits(markers[1]) : way.pathCreator.At(1 - markerShare));

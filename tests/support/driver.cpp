@@ -168,11 +168,15 @@ void Driver::TapAt(Vec2 canvasPoint) {
     Frames(2);
 }
 
-void Driver::Drag(const std::vector<std::string>& targets) {
+std::vector<Vec2> Driver::PointsOf(const std::vector<std::string>& targets) const {
     std::vector<Vec2> points;
     points.reserve(targets.size());
     for (const std::string& target : targets) points.push_back(PointOf(target));
-    DragThrough(points);
+    return points;
+}
+
+void Driver::Drag(const std::vector<std::string>& targets) {
+    DragThrough(PointsOf(targets));
 }
 
 void Driver::DragThrough(const std::vector<Vec2>& canvasPoints) {
@@ -200,10 +204,7 @@ void Driver::PressAt(Vec2 canvasPoint) {
 }
 
 void Driver::Move(const std::vector<std::string>& targets) {
-    std::vector<Vec2> points;
-    points.reserve(targets.size());
-    for (const std::string& target : targets) points.push_back(PointOf(target));
-    MoveThrough(points);
+    MoveThrough(PointsOf(targets));
 }
 
 void Driver::MoveThrough(const std::vector<Vec2>& canvasPoints) {

@@ -92,6 +92,7 @@ public:
     /// The texts of the visible labels on and below a target, joined by spaces.
     std::string TextOf(const std::string& target) const;
     Vec2 PointOf(const std::string& target) const;
+    std::vector<Vec2> PointsOf(const std::vector<std::string>& targets) const;
 
     /// Writes a PNG of the screen.
     void Shot(const std::string& file);
