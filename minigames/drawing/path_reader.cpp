@@ -82,10 +82,10 @@ void PathReader::EndSegmentAt(Vec2 point) {
     const auto reached = std::ranges::find_if(
         targetColliders, [point](const Ref<Collider>& dot) { return dot->Overlaps(point, kFingerRadius); });
     if (reached == targetColliders.end()) return;
-    const Ref<Collider> dot = *reached;
-    const Ref<WaysUI> way = dot->node().GetInParents<WaysUI>();
+    Collider& dot = **reached;
+    WaysUI& way = *dot.node().GetInParents<WaysUI>();
     EndSegment();
-    way->changeColor(*dot);
+    way.changeColor(dot);
     isStarted = true;
     canStartLine(point);
 }
