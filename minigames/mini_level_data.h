@@ -45,13 +45,22 @@ struct LeftRightItem {
     PLUME_FIELDS(level, sprLeft, sprRight)
 };
 
+/// One path of a drawing level's figure. Points are x and y in world units.
+struct FigurePath {
+    /// What it bends through. Its two ends are dots.
+    std::vector<std::vector<float>> points;
+    /// Where the finger that leaves the first dot, and the one that leaves the last, is held to be heading: of the
+    /// paths that leave a dot, the finger follows the one whose marker is nearest.
+    std::vector<std::vector<float>> markers;
+    PLUME_FIELDS(points, markers)
+};
+
 /// The figure of a drawing level.
 struct Figure {
     int lvl = 0;
     /// What it shows.
     std::string picture;
-    /// Each path is the points, as x and y in world units, that it bends through. Its two ends are dots.
-    std::vector<std::vector<std::vector<float>>> paths;
+    std::vector<FigurePath> paths;
     PLUME_FIELDS(lvl, picture, paths)
 };
 

@@ -8,8 +8,11 @@ namespace plume {
 namespace {
 
 constexpr float kLineWidth = 24;
-constexpr float kDotRadius = 0.42f * kWorldUnit;
-constexpr float kMarkerDistance = 0.8f * kWorldUnit;
+/// Small enough that a finger touching a dot is within the grip of a marker on the dot's centre, so that a stroke
+/// which reaches a dot always carries on from it.
+constexpr float kDotRadius = PathReader::kMarkerGrip - PathReader::kFingerRadius - 0.02f * kWorldUnit;
+/// For a path whose figure places no markers: a unit along it from each end.
+constexpr float kMarkerDistance = 1 * kWorldUnit;
 constexpr Color kLineShadow = Color::Hex(0xB97F45);
 
 // Within the figure, above the scene's backdrop.
@@ -23,7 +26,11 @@ Line& AddLine(Node& parent, Color color, float width, int order) {
     return node.Add<Line>(width, color);
 }
 
-WaysUI& AddWay(PathReader& figure, const std::vector<Vec2>& points) {
+Vec2 InUnits(const std::vector<float>& point) {
+    return Vec2{point.at(0), point.at(1)} * kWorldUnit;
+}
+
+WaysUI& AddWay(PathReader& figure, const std::vector<Vec2>& points, const std::vector<std::vector<float>>& markers) {
     const Theme& theme = ThemeChanger::Current();
     Node& node = figure.node().AddChild("Way");
     auto& way = node.Add<WaysUI>();
@@ -34,8 +41,11 @@ WaysUI& AddWay(PathReader& figure, const std::vector<Vec2>& points) {
     way.line = AddLine(node, theme.lineColor, kLineWidth, kLineOrder);
     way.lineCustom = AddLine(node, theme.drawingLineColor, kLineWidth + 2, kTraceOrder);
     const float markerShare = std::min(0.5f, kMarkerDistance / way.pathCreator.Length());
-    way.goDistance1 = node.AddChild("Marker").At(way.pathCreator.At(markerShare));
-    way.goDistance2 = node.AddChild("Marker").At(way.pathCreator.At(1 - markerShare));
+    const bool hasMarkers =
+        markers.size() == 2 && std::ranges::all_of(markers, [](const auto& marker) { return marker.size() == 2; });
+    way.goDistance1 = node.AddChild("Marker").At(hasMarkers ? InUnits(markers[0]) : way.pathCreator.At(markerShare));
+    way.goDistance2 =
+        node.AddChild("Marker").At(hasMarkers ? InUnits(markers[1]) : way.pathCreator.At(1 - markerShare));
 
     Line& shadow = AddLine(node, kLineShadow, kLineWidth + 4, 0);
     shadow.points = way.pathCreator.Points(points.size() > 2 ? 32 : 2);
@@ -56,11 +66,11 @@ PathReader& DrawGameController::BuildFigure(Node& parent, const Figure& figure) 
     auto& reader = root.Add<PathReader>();
     reader.lvl = figure.lvl;
     std::vector<Vec2> dots;
-    for (const auto& path : figure.paths) {
+    for (const FigurePath& path : figure.paths) {
         std::vector<Vec2> points;
-        points.reserve(path.size());
-        for (const auto& point : path) points.push_back(Vec2{point.at(0), point.at(1)} * kWorldUnit);
-        reader.ways.emplace_back(AddWay(reader, points));
+        points.reserve(path.points.size());
+        for (const auto& point : path.points) points.push_back(InUnits(point));
+        reader.ways.emplace_back(AddWay(reader, points, path.markers));
         for (const Vec2 end : {points.front(), points.back()}) {
             if (AddOnce(dots, end)) AddDot(root, end);
         }

@@ -7,13 +7,6 @@
 #include "widgets/sounds.h"
 
 namespace plume {
-namespace {
-
-constexpr float kFingerRadius = 0.1f * kWorldUnit;
-/// Once a path is traced, a stroke carries on only from the dot that the marker pulses on.
-constexpr float kMarkerGrip = 0.3f * kWorldUnit;
-
-}  // namespace
 
 void PathReader::OnCreate() {
     TheInput().onFingerDown.Connect(*this, [this](const Finger& finger) { OnFingerDown(finger); });
@@ -24,7 +17,7 @@ void PathReader::OnCreate() {
 void PathReader::OnFingerDown(const Finger& finger) {
     if (finger_ || isWin || finger.startedOver || scenes::ActiveName() != "DrawScene") return;
     finger_ = finger.id;
-    if (MayStartAt(finger.position)) canStartLine(finger.position);
+    canStartLine(finger.position);
 }
 
 void PathReader::OnFingerMove(const Finger& finger) {
@@ -40,15 +33,15 @@ void PathReader::OnFingerUp(const Finger& finger) {
     if (!isWin) onEnded.Emit(false);
 }
 
-// Only a new touch is held to the marker. A stroke that reaches a dot goes on from wherever it met the dot's circle,
-// which may lie farther from the centre than that.
+// A stroke that reaches a dot carries on from it too: the dots are small enough that the finger, wherever it first
+// touches one, is within the grip of the marker that has just moved there.
 bool PathReader::MayStartAt(Vec2 point) const {
     return !isStarted || Distance(point, marker->node().CanvasPosition()) <= kMarkerGrip;
 }
 
 void PathReader::canStartLine(Vec2 point) {
     const std::vector<Collider*> dots = OverlapCircle(point, kFingerRadius);
-    if (dots.empty()) return;
+    if (dots.empty() || !MayStartAt(point)) return;
     targetColliders.clear();
     isLineStarted = true;
     followed_ = 0;
@@ -57,15 +50,10 @@ void PathReader::canStartLine(Vec2 point) {
         if (!way->isConnected) goPathTemp.emplace_back(way);
         way->childCount(*dot);
     }
-    offPath_.assign(goPathTemp.size(), 0);
 }
 
 void PathReader::Follow(Vec2 point) {
     if (goPathTemp.empty()) return;
-    for (size_t candidate = 0; candidate < goPathTemp.size(); ++candidate) {
-        const WaysUI& way = *goPathTemp[candidate];
-        offPath_[candidate] += Distance(way.node().ToLocal(point), way.listVecPoint[way.NearestPoint(point)]);
-    }
     goPathTemp[followed_]->ClearTrace();
     followed_ = ChoosePath(point);
     const WaysUI& way = *goPathTemp[followed_];
@@ -74,8 +62,8 @@ void PathReader::Follow(Vec2 point) {
     way.TraceTo(numberI, isFrom == 1);
 }
 
-// Each path that leaves the dot has a marker a little way along it; the finger follows the path whose marker is
-// nearest.
+// Each path that leaves the dot has a marker a little way out in its direction; the finger follows the path whose
+// marker is nearest. The figures place the markers so that this is the path under the finger.
 size_t PathReader::ChoosePath(Vec2 point) const {
     const auto distanceTo = [&](size_t candidate) {
         const WaysUI& way = *goPathTemp[candidate];
@@ -89,19 +77,15 @@ size_t PathReader::ChoosePath(Vec2 point) const {
     return nearest;
 }
 
+// No two paths of a figure join the same two dots, so the dot reached tells which path was traced.
 void PathReader::EndSegmentAt(Vec2 point) {
-    // Two paths may end on the same dot. Then the one that the finger kept closest to is the one it traced, although
-    // near their ends the other one's marker may be the nearer.
-    std::optional<size_t> reached;
-    for (size_t candidate = 0; candidate < targetColliders.size(); ++candidate) {
-        if (!targetColliders[candidate]->Overlaps(point, kFingerRadius)) continue;
-        if (!reached || offPath_[candidate] < offPath_[*reached]) reached = candidate;
-    }
-    if (!reached) return;
-    const Ref<WaysUI> way = goPathTemp[*reached];
-    const Ref<Collider> dot = targetColliders[*reached];
+    const auto reached = std::ranges::find_if(
+        targetColliders, [point](const Ref<Collider>& dot) { return dot->Overlaps(point, kFingerRadius); });
+    if (reached == targetColliders.end()) return;
+    Collider& dot = **reached;
+    WaysUI& way = *dot.node().GetInParents<WaysUI>();
     EndSegment();
-    way->changeColor(*dot);
+    way.changeColor(dot);
     isStarted = true;
     canStartLine(point);
 }

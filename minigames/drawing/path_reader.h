@@ -11,6 +11,11 @@ struct Finger;
 /// The root of a figure. It follows one finger from dot to dot, until every path is traced or the finger lifts.
 class PathReader : public Component {
 public:
+    /// The circle around the finger within which it touches a dot.
+    static constexpr float kFingerRadius = 0.1f * kWorldUnit;
+    /// Once a path is traced, a segment starts only this near the dot that the marker pulses on.
+    static constexpr float kMarkerGrip = 0.3f * kWorldUnit;
+
     int lvl = 0;
     std::vector<Ref<WaysUI>> ways;
     Ref<DotAnimation> marker;
@@ -49,8 +54,6 @@ private:
     std::optional<int> finger_;
     /// An index into `goPathTemp`.
     size_t followed_ = 0;
-    /// For each of `goPathTemp`, how far the finger has strayed from it in this segment, summed over its moves.
-    std::vector<float> offPath_;
 };
 
 }  // namespace plume

@@ -19,6 +19,7 @@ void MatchGameController::OnStart() {
 }
 
 void MatchGameController::InitGame(int level) {
+    isLost_ = false;
     node().DestroyChildren();
     listOMGLeft.clear();
     listOMGRight.clear();
@@ -51,6 +52,8 @@ ObjectMatchingGame& MatchGameController::AddPicture(TypeOfObj side, int matchId,
 }
 
 void MatchGameController::CheckWin() {
+    // A lost board still takes touches until it is laid out again, but what is joined on it then no longer counts.
+    if (isLost_) return;
     if (std::ranges::all_of(listOMGLeft, [](const auto& picture) { return picture->isRight; })) {
         SetWinStatus();
     } else if (std::ranges::all_of(listOMGLeft, [](const auto& picture) { return picture->isConnect; })) {
@@ -61,7 +64,6 @@ void MatchGameController::CheckWin() {
 void MatchGameController::ShowVerdict() const {
     for (ObjectMatchingGame* picture : node().GetAllInChildren<ObjectMatchingGame>()) {
         picture->lineRenderer->SetColor(picture->isRight ? kRight : kWrong);
-        picture->SetEnabled(false);
     }
 }
 
@@ -71,6 +73,7 @@ void MatchGameController::SetWinStatus() const {
 }
 
 void MatchGameController::SetLoseStatus() {
+    isLost_ = true;
     ShowVerdict();
     emojiGameController->SetupWinLose(false);
     After(RealSeconds(MiniGameScreen::kRetrySeconds),

@@ -35,10 +35,13 @@ public:
 private:
     void OnStart() override;
     ObjectMatchingGame& AddPicture(TypeOfObj side, int matchId, const std::string& sprite, float height);
-    /// Colours each line by whether its pair is right, and takes no more touches.
+    /// Colours each line by whether its pair is right.
     void ShowVerdict() const;
     void SetWinStatus() const;
     void SetLoseStatus();
+
+    /// Judged lost, and waiting to be laid out again.
+    bool isLost_ = false;
 };
 
 }  // namespace plume

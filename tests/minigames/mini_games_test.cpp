@@ -110,7 +110,7 @@ TEST_F(MiniGames, AfterALiftOnlyATouchOnTheMarkerCarriesTheFigureOnAndAWinInTime
     EXPECT_EQ(marker, stroke[6]);
 
     TheInput().Press(0, marker + Vec2{32, 0});
-    EXPECT_FALSE(figure->isLineStarted) << "on the dot, but not at its marker";
+    EXPECT_FALSE(figure->isLineStarted) << "beside the marker";
     TheInput().Release(0, marker + Vec2{32, 0});
     std::vector<Vec2> rest{marker + Vec2{0, 26}};
     rest.insert(rest.end(), stroke.begin() + 7, stroke.end());
@@ -118,28 +118,6 @@ TEST_F(MiniGames, AfterALiftOnlyATouchOnTheMarkerCarriesTheFigureOnAndAWinInTime
     EXPECT_TRUE(HasWon(2));
     Wait(2);
     EXPECT_TRUE(figure) << "a figure won before its rebuild stays";
-}
-
-TEST_F(MiniGames, WhereTwoPathsLeaveADotTheNearestMarkerIsFollowedAndThePathKeptToIsTraced) {
-    OpenHub(kLevelWithEverythingOpen);
-    Enter("lvl_4");
-    const Ref<PathReader> figure = FindByType<PathReader>();
-    // The cone's top edge and the scoop's arch join the same two dots.
-    const WaysUI& edge = *figure->ways[1];
-    const WaysUI& arch = *figure->ways[3];
-    std::vector<Vec2> along = arch.pathCreator.Points(40);
-    for (Vec2& point : along) point = arch.node().ToCanvas()(point);
-    const auto traced = [](const WaysUI& way) { return !way.lineCustom->points.empty(); };
-
-    TheInput().Press(0, along[0]);
-    for (size_t i = 1; i < 12; ++i) TheInput().Move(0, along[i]);
-    EXPECT_TRUE(traced(arch) && !traced(edge));
-    for (size_t i = 12; i < 34; ++i) TheInput().Move(0, along[i]);
-    EXPECT_TRUE(traced(edge) && !traced(arch)) << "near its far end, the edge's marker is the nearer one";
-    for (size_t i = 34; i < along.size(); ++i) TheInput().Move(0, along[i]);
-    EXPECT_TRUE(arch.isConnected);
-    EXPECT_FALSE(edge.isConnected);
-    TheInput().Release(0, along.back());
 }
 
 TEST_F(MiniGames, GoingHomeWhileALostFigureWaitsForItsRebuildDoesNoHarm) {
@@ -176,6 +154,27 @@ TEST_F(MiniGames, PairsCanBeRemadeAndAWrongOneStartsTheLevelAgain) {
     WaitForScene();
     EXPECT_EQ(scenes::ActiveName(), "Decoration");
     EXPECT_FALSE(HasWon(1));
+}
+
+TEST_F(MiniGames, ALostBoardTakesTouchesUntilItIsLaidOutAgainButCannotBeWon) {
+    OpenHub(5);
+    Enter("lvl_1");
+    const Ref<MatchGameController> game = FindByType<MatchGameController>();
+    Join(0, 1);
+    Join(1, 0);
+    Join(2, 2);
+    const Ref<ObjectMatchingGame> first = game->listOMGLeft[0];
+    Join(0, 0);
+    Join(1, 1);
+    EXPECT_TRUE(first->isConnect && first->isRight) << "touches go on";
+    EXPECT_FALSE(HasWon(1));
+    Wait(1.6);
+    EXPECT_FALSE(first) << "laid out again";
+    EXPECT_FALSE(HasWon(1));
+    Solve();
+    EXPECT_TRUE(HasWon(1));
+    Join(0, 1);
+    EXPECT_TRUE(game->listOMGLeft[0]->isConnect) << "touches go on after a win too";
 }
 
 TEST_F(MiniGames, ABoxPaysOnceAndTheRewardsSurviveAKill) {

@@ -56,6 +56,12 @@ Json Run(Driver& driver, const std::string& command, const std::string& rest) {
         driver.Tap(rest);
     } else if (command == "drag") {
         driver.Drag(Words(rest));
+    } else if (command == "press") {
+        driver.Press(rest);
+    } else if (command == "move") {
+        driver.Move(Words(rest));
+    } else if (command == "release") {
+        driver.Release();
     } else if (command == "type") {
         driver.Type(rest);
     } else if (command == "shot") {

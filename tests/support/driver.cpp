@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/controls/button.h"
 #include "engine/core/clock.h"
@@ -111,6 +112,7 @@ void Driver::Kill() {
     options.seed = options.seed.value_or(0) + 1;
     window_.reset();
     app_.reset();
+    held_.reset();
 }
 
 void Driver::Restart(double secondsAway) {
@@ -166,11 +168,15 @@ void Driver::TapAt(Vec2 canvasPoint) {
     Frames(2);
 }
 
-void Driver::Drag(const std::vector<std::string>& targets) {
+std::vector<Vec2> Driver::PointsOf(const std::vector<std::string>& targets) const {
     std::vector<Vec2> points;
     points.reserve(targets.size());
     for (const std::string& target : targets) points.push_back(PointOf(target));
-    DragThrough(points);
+    return points;
+}
+
+void Driver::Drag(const std::vector<std::string>& targets) {
+    DragThrough(PointsOf(targets));
 }
 
 void Driver::DragThrough(const std::vector<Vec2>& canvasPoints) {
@@ -187,6 +193,33 @@ void Driver::DragThrough(const std::vector<Vec2>& canvasPoints) {
         }
     }
     TheInput().Release(kFinger, canvasPoints.back());
+    Frames(2);
+}
+
+void Driver::PressAt(Vec2 canvasPoint) {
+    if (held_) throw std::runtime_error("the finger is already down");
+    TheInput().Press(kFinger, canvasPoint);
+    held_ = canvasPoint;
+    Frames();
+}
+
+void Driver::Move(const std::vector<std::string>& targets) {
+    MoveThrough(PointsOf(targets));
+}
+
+void Driver::MoveThrough(const std::vector<Vec2>& canvasPoints) {
+    if (!held_) throw std::runtime_error("no finger is down");
+    if (canvasPoints.empty()) throw std::invalid_argument("a move needs a target");
+    for (const Vec2 point : canvasPoints) {
+        TheInput().Move(kFinger, point);
+        held_ = point;
+        Frames();
+    }
+}
+
+void Driver::Release() {
+    if (!held_) throw std::runtime_error("no finger is down");
+    TheInput().Release(kFinger, *std::exchange(held_, std::nullopt));
     Frames(2);
 }
 

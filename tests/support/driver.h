@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,14 @@ public:
     /// Presses on the first target, moves through the others, and lifts on the last.
     void Drag(const std::vector<std::string>& targets);
     void DragThrough(const std::vector<Vec2>& canvasPoints);
+    /// Puts the finger down and holds it there for a frame, so that a stroke can be looked at before it ends.
+    void Press(const std::string& target) { PressAt(PointOf(target)); }
+    void PressAt(Vec2 canvasPoint);
+    /// Moves the held finger through the targets, one frame each.
+    void Move(const std::vector<std::string>& targets);
+    void MoveThrough(const std::vector<Vec2>& canvasPoints);
+    /// Lifts the held finger where it is.
+    void Release();
     /// Types into the field that has the keyboard.
     void Type(const std::string& text);
 
@@ -83,6 +92,7 @@ public:
     /// The texts of the visible labels on and below a target, joined by spaces.
     std::string TextOf(const std::string& target) const;
     Vec2 PointOf(const std::string& target) const;
+    std::vector<Vec2> PointsOf(const std::vector<std::string>& targets) const;
 
     /// Writes a PNG of the screen.
     void Shot(const std::string& file);
@@ -93,6 +103,8 @@ private:
     Action start_;
     std::unique_ptr<App> app_;
     std::unique_ptr<Window> window_;
+    /// Where the finger that `Press` put down is, while it is held.
+    std::optional<Vec2> held_;
 };
 
 }  // namespace plume
