@@ -34,7 +34,7 @@ struct Bitmap {
     const uint8_t* At(int x, int y) const { return &bytes[(static_cast<size_t>(y) * width + x) * 4]; }
     /// Multiplies every colour by its opacity, which is how textures hold them.
     void Premultiply();
-    /// Half as wide and half as high, each pixel the mean of four: the next reduced copy of a premultiplied picture.
+    /// Half as wide and half as high, each pixel the mean of four: the next mipmap of a premultiplied picture.
     Bitmap Halved() const;
 
     int width = 0;
@@ -68,7 +68,7 @@ public:
     virtual int Revision() const { return 0; }
     /// The rows whose pixels have changed since `revision`; nothing where that is not known, and any may have.
     virtual std::optional<RowSpan> RowsChangedSince(int /*revision*/) const { return std::nullopt; }
-    /// Whether it is drawn much smaller than it is, and should have reduced copies for that.
+    /// Whether it is drawn much smaller than it is, and should have mipmaps for that.
     virtual bool WantsMipmaps() const { return false; }
     /// The fewest texture pixels that any of its sprites has for a canvas pixel; 0 when that is not known.
     virtual float Density() const { return 0; }

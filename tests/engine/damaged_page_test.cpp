@@ -279,7 +279,7 @@ TEST_F(DamagedBeforeRead, APageDrawnSmallIsNotWaitedForNorReadAgainWhileItIsDraw
             drawSmall();
             DrawnFrames(1);
         }
-        // Drawn at a third of its size below the overlay, it would want reduced copies, and those would read the file
+        // Drawn at a third of its size below the overlay, it would want mipmaps, and those would read the file
         // again: the overlay lifts as soon as the page is there to draw as nothing.
         Node& overlay = Scene().AddChild("Overlay");
         preload::CoverWith(overlay);
@@ -322,7 +322,7 @@ TEST_F(DamagedWhileHeld, APageHeldFinerWhenItsFileGoesStaysSoAndIsNotWaitedForAg
     DrawnFrames(200);
     EXPECT_EQ(DrawnBytesOf(medallion.texture), half * 4) << "it is drawn as it is held";
 
-    // Drawn small below the overlay, it is not waited for: the reduced copies that cannot be made never come.
+    // Drawn small below the overlay, it is not waited for: the mipmaps that cannot be made never come.
     preload::CoverWith(Scene().AddChild("Overlay"));
     ui::AddImage(Scene(), medallion.name).Sized(medallion.size.x / 3, medallion.size.y / 3);
     DrawnFrames(1);

@@ -62,7 +62,7 @@ TEST_F(Drawing, APageIsHeldAtTheDetailThatTheScreenShows) {
     EXPECT_GT(green, blue + 40);
 
     // At 540 × 960 the interface's page has two texture pixels for each pixel of the screen, and its finest level
-    // would never be seen: the card holds no more than a page of half its size, with that page's reduced copies.
+    // would never be seen: the card holds no more than a page of half its size, with that page's mipmaps.
     const Texture* page = FindSprite("button_green")->texture;
     Bitmap scratch;
     const size_t fullSize = page->Pixels(scratch).bytes.size();

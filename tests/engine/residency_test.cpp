@@ -71,7 +71,7 @@ TEST_F(Residency, OnlyAPageDrawnBelowHalfItsHeldSizeGetsReducedCopies) {
     const Bitmap sparkling = GetWindow().Screenshot();
     // Made in the background, and put on the card over a few frames.
     DrawnFrames(6);
-    EXPECT_EQ(DrawnBytesOf(page), plain * 4 / 3) << "a third more for its reduced copies";
+    EXPECT_EQ(DrawnBytesOf(page), plain * 4 / 3) << "a third more for its mipmaps";
     // Sampled from them, the icon is smoothed, neither darkened nor lightened.
     const Bitmap smooth = GetWindow().Screenshot();
     EXPECT_NE(smooth.bytes, sparkling.bytes);
@@ -104,7 +104,7 @@ TEST_F(Residency, APageDrawnSmallWhileLastHeldComesBackInTheBackgroundWithItsRed
     DrawnFrames(4);
     shown.SetActive(true);
     EXPECT_EQ(GetWindow().Screenshot().bytes, before.bytes);
-    EXPECT_EQ(DrawnBytesOf(icon.texture), withCopies) << "its reduced copies came with it";
+    EXPECT_EQ(DrawnBytesOf(icon.texture), withCopies) << "its mipmaps came with it";
 
     // It comes back as the visit before it left: the one that drew it small, then one that draws it only at its size.
     shown.Sized(icon.size.x, icon.size.y);
@@ -200,7 +200,7 @@ TEST_P(SmallWhileLarger, APageDrawnSmallAsItIsShownLargerIsMadeFinerWithoutHoldi
     ui::AddImage(Scene(), medallion.name).Sized(medallion.size.x / 3, medallion.size.y / 3);
     int waited = 0;
     for (; waited < 60 && DrawnBytesOf(medallion.texture) != half * 4 * 4 / 3; ++waited) DrawnFrames(1);
-    EXPECT_LT(waited, 60) << "made whole, with its reduced copies";
+    EXPECT_LT(waited, 60) << "made whole, with its mipmaps";
     const Texture* other = FindSprite("icon_201_7_1")->texture;
     for (waited = 0; waited < 30 && !GetRenderer().Warm(*other); ++waited) DrawnFrames(1);
     EXPECT_LT(waited, 30) << "another page is decoded meanwhile";
@@ -219,7 +219,7 @@ TEST_F(Residency, GreyCopiesHaveReducedCopiesBeforeAnythingDrawsThemSmall) {
     // A panel that opens with its greyed icons drawn small must not wait for them on its first frame.
     EXPECT_EQ(drawn.front().bytes, size_t{2048} * 256 * 4 * 4 / 3) << "the page at its first height, with its copies";
 
-    // Enough more for the page to grow, which must not cost the frame that it grows in its reduced copies.
+    // Enough more for the page to grow, which must not cost the frame that it grows in its mipmaps.
     const Texture* page = drawn.front().texture;
     for (int chain = 1; chain <= 9; ++chain) {
         for (int level = 1; level <= 10; ++level) {
