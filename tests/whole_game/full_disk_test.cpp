@@ -13,9 +13,11 @@ constexpr std::string_view kTold = "progress cannot be saved";
 struct FullDiskShots : GameTest {
     ~FullDiskShots() override { files::InjectFaults({}); }
 
-    /// Every write fails, as it does on a full disk; reading goes on.
-    static void FillTheDisk() {
-        files::InjectFaults([](files::Step step, const std::string&) { return step == files::Step::Write; });
+    /// Every write to the data folder fails, as it does on a full disk; reading goes on.
+    void FillTheDisk() const {
+        files::InjectFaults([folder = DataFile("")](files::Step step, const std::string& path) {
+            return step == files::Step::Write && path.starts_with(folder);
+        });
     }
 
     /// Saves, and counts the notices that are showing.
