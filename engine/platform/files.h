@@ -18,7 +18,7 @@ std::string InData(std::string_view name);
 
 /// Larger than any file that the game writes in its data folder, with room to spare. Reading a larger one whole
 /// could take more memory than a phone has, as parsing costs many times its size.
-inline constexpr size_t kMostBytes = size_t{8} << 20U;
+inline constexpr size_t kMostBytes = size_t{16} << 20U;
 
 bool Exists(const std::string& path);
 /// The size of a regular file; nothing when it is missing or no regular file.

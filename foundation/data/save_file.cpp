@@ -27,19 +27,15 @@ constexpr double kMaxStampDistance = 2e9;
 constexpr size_t kMaxUserIdLength = 256;
 /// Ten times what gifts may fill the queue with, yet small enough for a save to stay quick.
 constexpr size_t kMaxItemsInQueue = 5'000;
-/// Many times the orders and the lessons there are, with room for those of later tables.
+/// Many times the orders, the items and the lessons there are, with room for those of later tables.
 constexpr size_t kMaxDoneOrders = 10'000;
+constexpr size_t kMaxDiscoveries = kMaxDoneOrders;
 constexpr size_t kMaxLessons = 1'000;
-/// Many times the items, chains, furniture, currencies, daily tasks and missions that the tables hold, with room for
-/// those of later tables.
-constexpr size_t kMaxDiscoveries = 10'000;
-constexpr size_t kMaxChains = 1'000;
-constexpr size_t kMaxFurniture = 1'000;
-constexpr size_t kMaxSkins = 100;
-constexpr size_t kMaxCurrencies = 100;
-constexpr size_t kMaxDailyEntries = 1'000;
-constexpr size_t kMaxFirstDrops = 1'000;
-/// An item's countdowns, cooking times and slots, and a family's first drops: many times the longest row.
+/// Of any other list, such as the chains, the furniture, the currencies, the daily tasks and the first drops: many
+/// times what the tables hold.
+constexpr size_t kMaxEntries = 1'000;
+/// An item's countdowns, cooking times and slots, a family's first drops and a piece's skins: many times the longest
+/// row.
 constexpr size_t kMaxPerRow = 100;
 
 void KeepWithin(int& number, int min, int max, std::string_view what) {
@@ -175,11 +171,11 @@ void Repair(GameData& data) {
     KeepOnce(data.Tutorials, kMaxLessons, "lessons");
     KeepOnce(data.ListDiscoveryID, kMaxDiscoveries, "discoveries");
     KeepAtMost(data.CurrentTasks, kMaxDoneOrders, "current orders");
-    KeepAtMost(data.ListInitItemIDs, kMaxFirstDrops, "first drops");
+    KeepAtMost(data.ListInitItemIDs, kMaxEntries, "first drops");
     for (InitItemIDs& drops : data.ListInitItemIDs) KeepAtMost(drops.DropIDs, kMaxPerRow, "first drops");
-    KeepAtMost(data.decorationStates, kMaxFurniture, "furniture");
-    for (DecorationState& state : data.decorationStates) KeepAtMost(state.skins, kMaxSkins, "skins");
-    KeepAtMost(data.collectibles, kMaxCurrencies, "currencies");
+    KeepAtMost(data.decorationStates, kMaxEntries, "furniture");
+    for (DecorationState& state : data.decorationStates) KeepAtMost(state.skins, kMaxPerRow, "skins");
+    KeepAtMost(data.collectibles, kMaxEntries, "currencies");
     if (data.userID.size() > kMaxUserIdLength) {
         log::Warning("The save's user id of {} bytes is dropped", data.userID.size());
         data.userID.clear();
@@ -191,14 +187,14 @@ void Repair(GameData& data) {
 
     const auto countsByNumber = [](const KeyValue& entry) { return IsCount(entry.Key) && IsCount(entry.Value); };
     KeepSound(data.CurrentUnlockItemLevel, "item levels", countsByNumber);
-    KeepAtMost(data.CurrentUnlockItemLevel, kMaxChains, "item levels");
+    KeepAtMost(data.CurrentUnlockItemLevel, kMaxEntries, "item levels");
     KeepSound(data.ListDailyMission, "missions", countsByNumber);
-    KeepAtMost(data.ListDailyMission, kMaxDailyEntries, "missions");
+    KeepAtMost(data.ListDailyMission, kMaxEntries, "missions");
     KeepSound(data.ListCurrentDailyTasks, "daily tasks", [](const KeyValue& entry) {
         const auto start = ParseDouble(entry.Value);
         return start && IsPlausibleStamp(*start);
     });
-    KeepAtMost(data.ListCurrentDailyTasks, kMaxDailyEntries, "daily tasks");
+    KeepAtMost(data.ListCurrentDailyTasks, kMaxEntries, "daily tasks");
 }
 
 }  // namespace

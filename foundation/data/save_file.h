@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/files.h"
 #include "foundation/data/game_data.h"
 
 /// The save as it lies on the disk: its JSON, scrambled with the save key.
@@ -15,8 +16,9 @@ inline constexpr std::string_view kBackUpName = "dataBackUp.dat";
 inline constexpr std::string_view kRejectedSuffix = ".rejected";
 /// How many of them are kept for each file.
 inline constexpr size_t kRejectedKept = 5;
-/// Far larger than any save that the game writes, a full reward queue included: a larger file is damaged.
-inline constexpr size_t kMostBytes = size_t{16} << 20U;
+/// Far larger than a player's save, and than one whose reward queue was flooded before the queue had its bound: a
+/// larger file is damaged.
+inline constexpr size_t kMostBytes = files::kMostBytes;
 /// How much of a file's text a report of it carries.
 inline constexpr size_t kReportedBytes = 4096;
 

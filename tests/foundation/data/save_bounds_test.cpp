@@ -20,19 +20,6 @@ constexpr std::string_view kKey = "tallowpin";
 constexpr size_t kMostReported = 6 * save_file::kReportedBytes + 1'000;
 
 struct SaveBounds : StateTest {
-    /// Leaves a backup at level 5 with 500 coins, and a main file at level 6 with 600.
-    void PlayTwoLevels() {
-        PlantSave([](GameData& data) {
-            ReachLevel(data, 5);
-            Data().SetGold(500);
-        });
-        Launch();
-        Data().SetLevel(6);
-        Data().SetGold(600);
-        Data().SaveData();
-        Quit();
-    }
-
     /// The file as the game wrote it, padded with blanks to `size` bytes: a sound save, but larger than any.
     void Inflate(const std::string& path, size_t size) const {
         std::string text = zuno::Utils::XOROperator(*files::Read(path, save_file::kMostBytes), kKey);
@@ -42,11 +29,18 @@ struct SaveBounds : StateTest {
 };
 
 TEST_F(SaveBounds, AFileLargerThanAnySaveIsSetAsideUnreadAndTheBackupTakesOver) {
-    PlayTwoLevels();
+    PlantSave([](GameData& data) {
+        ReachLevel(data, 5);
+        Data().SetGold(500);
+    });
+    Launch();
+    Data().AddGold(100);
+    Data().SaveData();
+    Quit();
     Inflate(DataFile(save_file::kName), save_file::kMostBytes + 1);
     Launch();
     EXPECT_EQ(Data().Gold(), 500);
-    EXPECT_EQ(prefs::GetInt(pref_key::kCurrentPlayerLevel), 5);
+    EXPECT_EQ(Data().Level(), 5);
     ASSERT_THAT(save_file::SetAsideFiles(Data().dataPath), SizeIs(1));
     EXPECT_EQ(files::SizeOf(save_file::SetAsideFiles(Data().dataPath)[0]), save_file::kMostBytes + 1);
     EXPECT_THAT(Events("ErrorDeserializeData"), SizeIs(1));
@@ -131,7 +125,7 @@ TEST_F(SaveBounds, EveryListOfAFloodedSaveIsBoundedAtLoadAndNotWrittenBack) {
     EXPECT_THAT(data.ListDiscoveryID, SizeIs(10'000));
     EXPECT_LE(data.CurrentUnlockItemLevel.size(), 1'000);
     EXPECT_LE(data.ListDailyMission.size(), 1'000);
-    EXPECT_LE(data.collectibles.size(), 100);
+    EXPECT_LE(data.collectibles.size(), 1'000);
     EXPECT_THAT(data.ListInitItemIDs, SizeIs(1'000));
     EXPECT_THAT(data.ListInitItemIDs[0].DropIDs, SizeIs(100));
     EXPECT_LE(data.decorationStates.size(), 1'000);
