@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -29,11 +27,18 @@ namespace {
 constexpr size_t kMostGrowthBytes = size_t{400} << 20U;
 constexpr uintmax_t kHuge = uintmax_t{2} << 30U;
 
-size_t ResidentBytes() {
-    size_t pages = 0;
-    size_t resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+/// Starts the count of the most memory held anew.
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// The most memory held since the last reset.
+size_t PeakBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stoul(line.substr(line.find_first_of("0123456789"))) << 10U;
+    }
+    return 0;
 }
 
 /// Files of the data folder at their size bounds and far beyond them, a few at a time: the game starts, keeps the
@@ -78,11 +83,12 @@ TEST_F(LargeFilesShaken, FilesAtAndBeyondTheirBoundsAreSurvived) {
     }
     SCOPED_TRACE(trace);
 
-    const size_t before = ResidentBytes();
+    ResetPeakMemory();
+    const size_t before = PeakBytes();
     Launch();
     WaitForScene();
     Wait(30);
-    EXPECT_LT(ResidentBytes(), before + kMostGrowthBytes);
+    EXPECT_LT(PeakBytes(), before + kMostGrowthBytes);
     EXPECT_TRUE(!keepsTheSave || Data().Level() >= 9) << Data().Level();
     Data().SaveData();
     Restart();
