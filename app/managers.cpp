@@ -10,6 +10,7 @@
 #include "engine/core/scenes.h"
 #include "foundation/tools/pool/smart_pool.h"
 #include "foundation/ui/behaviours/main_thread_jobs.h"
+#include "foundation/ui/prompts/full_disk_notice.h"
 #include "foundation/ui/sound/audio_controller.h"
 #include "minigames/mini_game_controller.h"
 
@@ -20,6 +21,7 @@ void AddManagers() {
     managers.AddChild("AudioController").Add<AudioController>().openingMusic = "music_restaurant";
     managers.AddChild("SmartPool").Add<Brenmar::Tools::SmartPool>();
     managers.AddChild("MainThreadJobs").Add<MainThreadJobs>();
+    managers.AddChild("FullDiskNotice").Add<FullDiskNotice>();
     managers.AddChild("PushNotificationController").Add<PushNotificationController>();
     managers.AddChild("UMPManager").Add<UMPManager>();
     Ads().node().AddChild("IronSourceAdsController").Add<IronSourceAdsController>();

@@ -4,8 +4,7 @@
 
 namespace plume {
 
-EventFile::EventFile(std::string_view name)
-    : path_(files::InData(name)), size_(files::Read(path_).value_or("").size()) {}
+EventFile::EventFile(std::string_view name) : path_(files::InData(name)), size_(files::SizeOf(path_).value_or(0)) {}
 
 void EventFile::Append(const std::string& line) {
     if (line.size() >= kMaxBytes) return;

@@ -22,6 +22,8 @@ constexpr double kSecondsToStart = 4;
 constexpr double kDownloadSeconds = 120;
 /// Of the creatives that one reply may name: those after them are left out.
 constexpr size_t kMostCreatives = 36;
+/// A video may be that large; what else is fetched is far smaller.
+constexpr size_t kLargestCreative = size_t{64} << 20U;
 
 std::string Server() {
     return settings::Text("addresses.campaigns");
@@ -168,19 +170,19 @@ void RumoAdsController::DownloadNext() {
     if (downloads_.empty()) return;
     const AdsElement element = downloads_.front();
     downloads_.erase(downloads_.begin());
-    http::Send(*this, {.url = element.url, .timeoutSeconds = kDownloadSeconds}, [this, element](auto& response) {
-        if (!response.IsSuccess()) {
-            log::Error("The creative {} cannot be fetched: {}", element.name, response.error);
-            return DownloadNext();
-        }
-        // Megabytes: taken rather than copied, and given back where they are proved, not in a frame.
-        RunInBackground(
-            *this,
-            [path = element.Path(), bytes = std::move(response.body), isVideo = element.IsVideo()]() mutable {
-                Cache(path, std::move(bytes), isVideo);
-            },
-            [this] { DownloadNext(); });
-    });
+    http::Send(*this, {.url = element.url, .timeoutSeconds = kDownloadSeconds, .maxBytes = kLargestCreative},
+               [this, element](auto& response) {
+                   if (!response.IsSuccess()) {
+                       log::Error("The creative {} cannot be fetched: {}", element.name, response.error);
+                       return DownloadNext();
+                   }
+                   // Megabytes: taken rather than copied, and given back where they are proved, not in a frame.
+                   RunInBackground(
+                       *this,
+                       [path = element.Path(), bytes = std::move(response.body),
+                        isVideo = element.IsVideo()]() mutable { Cache(path, std::move(bytes), isVideo); },
+                       [this] { DownloadNext(); });
+               });
 }
 
 std::vector<AdsElement> RumoAdsController::GetAdsElementWithType(std::string_view type) const {

@@ -19,8 +19,9 @@ struct Request {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     double timeoutSeconds = 30;
-    /// A longer answer fails the request.
-    size_t maxBytes = size_t{16} << 20U;
+    /// A longer answer fails the request, whatever the server announced: many times what the game's own answers
+    /// hold. Whoever downloads something larger, such as a video, says so.
+    size_t maxBytes = size_t{4} << 20U;
 };
 
 struct Response {

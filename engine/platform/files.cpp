@@ -70,18 +70,33 @@ public:
         return true;
     }
 
-    std::optional<std::string> ReadAll() const {
+    std::optional<uintmax_t> Size() const {
+        struct stat status {};
+        if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+        return static_cast<uintmax_t>(status.st_size);
+    }
+
+    std::optional<std::string> ReadAll(size_t most) const {
+        const std::optional<uintmax_t> size = Size();
+        if (!size || *size > most) return TooLarge();
         std::string content;
+        content.reserve(static_cast<size_t>(*size));
         std::array<char, 16384> chunk{};
         while (true) {
             const ssize_t count = read(descriptor_, chunk.data(), chunk.size());
             if (count == 0) return content;
             if (count < 0 && errno != EINTR) return std::nullopt;
+            if (count > 0 && content.size() + static_cast<size_t>(count) > most) return TooLarge();
             if (count > 0) content.append(chunk.data(), static_cast<size_t>(count));
         }
     }
 
 private:
+    static std::optional<std::string> TooLarge() {
+        errno = EFBIG;
+        return std::nullopt;
+    }
+
     int descriptor_;
 };
 
@@ -171,9 +186,15 @@ bool Exists(const std::string& path) {
     return fs::exists(path, ignored);
 }
 
-std::optional<std::string> Read(const std::string& path) {
+std::optional<uintmax_t> SizeOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return static_cast<uintmax_t>(status.st_size);
+}
+
+std::optional<std::string> Read(const std::string& path, size_t most) {
     const OpenFile file = OpenToRead(path);
-    return file.IsOpen() ? file.ReadAll() : std::nullopt;
+    return file.IsOpen() ? file.ReadAll(most) : std::nullopt;
 }
 
 std::optional<std::string> WhyUnreadable(const std::string& path) {

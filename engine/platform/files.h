@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,9 +16,17 @@ std::string DefaultDataFolder(std::string_view programName);
 void UseDataFolder(const std::string& folder);
 std::string InData(std::string_view name);
 
+/// Larger than any file that the game writes in its data folder, with room to spare. Reading a larger one whole
+/// could take more memory than a phone has, as parsing costs many times its size.
+inline constexpr size_t kMostBytes = size_t{16} << 20U;
+
 bool Exists(const std::string& path);
-/// Nothing when the file is missing or cannot be read. Only a regular file is read: a pipe would keep it waiting.
-std::optional<std::string> Read(const std::string& path);
+/// The size of a regular file; nothing when it is missing or no regular file.
+std::optional<uintmax_t> SizeOf(const std::string& path);
+/// Nothing when the file is missing, cannot be read, or holds more than `most` bytes: such a file is not read at all,
+/// and one that grows past them while it is read is given up. Only a regular file is read: a pipe would keep it
+/// waiting.
+std::optional<std::string> Read(const std::string& path, size_t most = kMostBytes);
 /// Why a file that is there cannot be read, such as "it is a folder"; nothing when it is missing or can be read.
 std::optional<std::string> WhyUnreadable(const std::string& path);
 

@@ -41,6 +41,9 @@ public:
     Signal<> wantedItemsChanged;
     /// A pack has added a slot to the inventory.
     Signal<> inventorySlotAdded;
+    /// The save could not be written, where the one before could, or at its first try: the disk may be full. Each
+    /// later save tries again.
+    Signal<> savingFailed;
 
     // Loading and saving.
 
@@ -50,6 +53,8 @@ public:
     void LoadLocalData();
     /// A failed write is logged and leaves the old file. `postData` also asks for an upload.
     void SaveData(bool postData = false);
+    /// The last save could not be written.
+    bool IsSavingFailing() const { return isSavingFailing_; }
     /// Loads the save first if need be.
     GameData& GetGameData();
     /// A valid record becomes the backup; for any other the backup takes over and the answer is false.
@@ -223,6 +228,8 @@ private:
     void LoadMainFile();
     /// Reports what is missing, if anything.
     bool HasBoardAndLevel();
+    /// The backup can be read, and has a board and a level.
+    bool HasPlayableBackUp() const;
     void ApplyOfflineEnergy();
     void CatchUpDailyData();
     void RaiseLevelGuard();
@@ -231,6 +238,7 @@ private:
     void MakeCurrent(const GameTask& task);
 
     std::optional<GameData> gameData;
+    bool isSavingFailing_ = false;
     Table<ItemDataBase> items_;
     Table<PlayerLevelData, int> levels_;
     Table<KeyValueMaxLevel, int> chains_;

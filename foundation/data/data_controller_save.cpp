@@ -29,8 +29,11 @@ GameData& DataController::GetGameData() {
 void DataController::SaveData(bool postData) {
     shouldPostData = postData;
     GetGameData().SaveTime = ToolHelper::ConvertToUnixTimeNow();
-    if (files::Write(dataPath, save_file::Encode(*gameData, KEY))) RaiseLevelGuard();
+    const bool written = files::Write(dataPath, save_file::Encode(*gameData, KEY));
+    if (written) RaiseLevelGuard();
     prefs::Save();
+    if (!written && !std::exchange(isSavingFailing_, true)) savingFailed.Emit();
+    if (written) isSavingFailing_ = false;
 }
 
 void DataController::LoadLocalData() {
@@ -55,14 +58,15 @@ void DataController::LoadLocalData() {
 }
 
 void DataController::LoadMainFile() {
-    const std::string content = save_file::Read(dataPath).value_or("");
+    std::string content;
     try {
+        content = save_file::Read(dataPath).value_or("");
         gameData = save_file::Decode(content, KEY);
         log::Debug("{}unlimitedEnergyTime", gameData->unlimitedEnergyTime);
     } catch (const json::Error& error) {
         log::Error("System.Exception :{}", error.what());
-        Firebase().LogErrorDeserializeData(content, error.what());
         save_file::SetAside(dataPath);
+        Firebase().LogErrorDeserializeData(save_file::Excerpt(content), error.what());
         ResetGameDataFromBackUp();
     }
 }
@@ -79,10 +83,31 @@ bool DataController::HasBoardAndLevel() {
     return !gameData->IIDOnBoard.empty() && Level() != 0;
 }
 
+bool DataController::HasPlayableBackUp() const {
+    try {
+        const auto content = save_file::Read(dataPathBackUp);
+        if (!content) return false;
+        const GameData backUp = save_file::Decode(*content, KEY);
+        return !backUp.IIDOnBoard.empty() && backUp.Level != 0;
+    } catch (const json::Error&) {
+        return false;
+    }
+}
+
 bool DataController::CheckDataValid() {
     const int levelReached = prefs::GetInt(pref_key::kCurrentPlayerLevel);
-    if (Level() < levelReached) log::Error("The save is at level {}, but level {} was reached", Level(), levelReached);
-    if (!HasBoardAndLevel() || Level() < levelReached) {
+    bool isBehind = Level() < levelReached;
+    if (isBehind) log::Error("The save is at level {}, but level {} was reached", Level(), levelReached);
+    const bool isPlayable = HasBoardAndLevel();
+    if (isPlayable && isBehind && !HasPlayableBackUp()) {
+        // The level reached may have been written by a save that never reached the disk: the player's own game,
+        // a few levels back, is worth more than a new one.
+        log::Warning("No backup can take the place of the save at level {}: it is kept, and level {} is forgotten",
+                     Level(), levelReached);
+        ResetLevelGuard();
+        isBehind = false;
+    }
+    if (!isPlayable || isBehind) {
         log::Error("data is invalid");
         save_file::SetAside(dataPath);
         ResetGameDataFromBackUp();
@@ -100,7 +125,7 @@ bool DataController::ResetGameDataFromBackUp() {
         if (const auto content = save_file::Read(dataPathBackUp)) {
             gameData = save_file::Decode(*content, KEY);
             if (HasBoardAndLevel()) {
-                Firebase().LogUsingBackUpData(*content);
+                Firebase().LogUsingBackUpData(save_file::Excerpt(*content));
                 ResetLevelGuard();
                 // The backup's own time must still decide whether a new day has begun.
                 const double backedUp = gameData->SaveTime;

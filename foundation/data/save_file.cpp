@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/date_time.h"
+#include "engine/data/json.h"
 #include "engine/data/text.h"
 #include "engine/platform/files.h"
 #include "game_services/utils.h"
@@ -26,9 +27,16 @@ constexpr double kMaxStampDistance = 2e9;
 constexpr size_t kMaxUserIdLength = 256;
 /// Ten times what gifts may fill the queue with, yet small enough for a save to stay quick.
 constexpr size_t kMaxItemsInQueue = 5'000;
-/// Many times the orders and the lessons there are, with room for those of later tables.
+/// Many times the orders, the items and the lessons there are, with room for those of later tables.
 constexpr size_t kMaxDoneOrders = 10'000;
+constexpr size_t kMaxDiscoveries = kMaxDoneOrders;
 constexpr size_t kMaxLessons = 1'000;
+/// Of any other list, such as the chains, the furniture, the currencies, the daily tasks and the first drops: many
+/// times what the tables hold.
+constexpr size_t kMaxEntries = 1'000;
+/// An item's countdowns, cooking times and slots, a family's first drops and a piece's skins: many times the longest
+/// row.
+constexpr size_t kMaxPerRow = 100;
 
 void KeepWithin(int& number, int min, int max, std::string_view what) {
     if (number >= min && number <= max) return;
@@ -58,6 +66,15 @@ void KeepSound(std::vector<KeyValue>& list, std::string_view what, bool (*isSoun
     if (dropped > 0) log::Warning("Dropped {} unreadable entries from the save's {}", dropped, what);
 }
 
+/// Beyond its bound, the newest are dropped: what the player earned first stays.
+template <class T>
+void KeepAtMost(std::vector<T>& list, size_t most, std::string_view what) {
+    if (list.size() <= most) return;
+    log::Warning("The save's {} holds {} entries; {} beyond the first {} are dropped", what, list.size(),
+                 list.size() - most, most);
+    list.resize(most);
+}
+
 void RepairItem(IngameItemData& item) {
     if (item.ITEM_STATUS < ITEM_STATUS::NONE || item.ITEM_STATUS > ITEM_STATUS::LOCK_LVL_27) {
         log::Warning("The saved item {} has an unknown status", item.ID);
@@ -73,7 +90,10 @@ void RepairItem(IngameItemData& item) {
     // A shortened list is copied afresh from the item's row at its next drop.
     for (auto* countdowns : {&item.DropItemPoint, &item.SubTypeDropPoint}) {
         KeepSound(*countdowns, "countdowns", [](const KeyValue& entry) { return ParseInt(entry.Value).has_value(); });
+        KeepAtMost(*countdowns, kMaxPerRow, "countdowns");
     }
+    KeepAtMost(item.CookingTime, kMaxPerRow, "cooking times");
+    KeepAtMost(item.Type8SlotIDs, kMaxPerRow, "slots");
 }
 
 void RepairItems(GameData& data) {
@@ -115,15 +135,6 @@ void RepairInventory(GameData& data) {
     data.IIDInInventory.resize(slots);
 }
 
-/// Beyond its bound, the newest are dropped: what the player earned first stays.
-template <class T>
-void KeepAtMost(std::vector<T>& list, size_t most, std::string_view what) {
-    if (list.size() <= most) return;
-    log::Warning("The save's {} holds {} entries; {} beyond the first {} are dropped", what, list.size(),
-                 list.size() - most, most);
-    list.resize(most);
-}
-
 /// Each id once, in the order first seen. An id that the tables lack is kept: a later table may have it again.
 void KeepOnce(std::vector<std::string>& ids, size_t most, std::string_view what) {
     std::set<std::string> seen;
@@ -158,6 +169,13 @@ void Repair(GameData& data) {
     KeepOnce(data.DoneTasks, kMaxDoneOrders, "done orders");
     KeepOnce(data.CheckFADoneTasks, kMaxDoneOrders, "checked orders");
     KeepOnce(data.Tutorials, kMaxLessons, "lessons");
+    KeepOnce(data.ListDiscoveryID, kMaxDiscoveries, "discoveries");
+    KeepAtMost(data.CurrentTasks, kMaxDoneOrders, "current orders");
+    KeepAtMost(data.ListInitItemIDs, kMaxEntries, "first drops");
+    for (InitItemIDs& drops : data.ListInitItemIDs) KeepAtMost(drops.DropIDs, kMaxPerRow, "first drops");
+    KeepAtMost(data.decorationStates, kMaxEntries, "furniture");
+    for (DecorationState& state : data.decorationStates) KeepAtMost(state.skins, kMaxPerRow, "skins");
+    KeepAtMost(data.collectibles, kMaxEntries, "currencies");
     if (data.userID.size() > kMaxUserIdLength) {
         log::Warning("The save's user id of {} bytes is dropped", data.userID.size());
         data.userID.clear();
@@ -169,11 +187,14 @@ void Repair(GameData& data) {
 
     const auto countsByNumber = [](const KeyValue& entry) { return IsCount(entry.Key) && IsCount(entry.Value); };
     KeepSound(data.CurrentUnlockItemLevel, "item levels", countsByNumber);
+    KeepAtMost(data.CurrentUnlockItemLevel, kMaxEntries, "item levels");
     KeepSound(data.ListDailyMission, "missions", countsByNumber);
+    KeepAtMost(data.ListDailyMission, kMaxEntries, "missions");
     KeepSound(data.ListCurrentDailyTasks, "daily tasks", [](const KeyValue& entry) {
         const auto start = ParseDouble(entry.Value);
         return start && IsPlausibleStamp(*start);
     });
+    KeepAtMost(data.ListCurrentDailyTasks, kMaxEntries, "daily tasks");
 }
 
 }  // namespace
@@ -196,9 +217,15 @@ void ExpectReadable(const std::string& path) {
 std::optional<std::string> Read(const std::string& path) {
     ExpectReadable(path);
     if (!files::Exists(path)) return std::nullopt;
-    if (auto content = files::Read(path)) return content;
+    if (auto content = files::Read(path, kMostBytes)) return content;
+    if (const auto size = files::SizeOf(path); size && *size > kMostBytes)
+        throw json::Error(fmt::format("the file holds {} bytes, more than any save", *size));
     ExpectReadable(path);  // it changed in between
     throw std::runtime_error("cannot read the save " + path);
+}
+
+std::string_view Excerpt(std::string_view content) {
+    return content.substr(0, kReportedBytes);
 }
 
 void SetAside(const std::string& path) {

@@ -48,6 +48,14 @@ TEST_F(Http, OnlyAWholeAnswerInTimeHasAStatus) {
     EXPECT_FALSE(http::IsBusy());
 }
 
+TEST_F(Http, AnAnswerLargerThanAnyTheGameGetsFailsUnlessTheRequestTakesIt) {
+    const size_t most = http::Request{}.maxBytes;
+    EXPECT_LE(most, size_t{4} << 20U);
+    server.On("/beyond", {std::string(most + 1, 'x')});
+    EXPECT_EQ(Ask({.url = "/beyond"}).error, "Response too large");
+    EXPECT_EQ(Ask({.url = "/beyond", .maxBytes = most + 1}).body.size(), most + 1);
+}
+
 TEST_F(Http, AnOwnerThatIsGoneHearsNothing) {
     {
         const Object owner;

@@ -51,6 +51,18 @@ TEST_F(Preferences, EveryDamagedFileIsSetAsideUpToTheLastFewAndNotOverwritten) {
     EXPECT_EQ(kept, std::vector(damaged.end() - prefs::kDamagedKept, damaged.end()));
 }
 
+TEST_F(Preferences, AFileLargerThanAnyTheyWriteIsSetAsideUnread) {
+    const std::string path = files::InData(prefs::kFileName);
+    Quit();
+    std::string sound = R"({"count": 4})";
+    sound.resize(files::kMostBytes + 1, ' ');
+    files::Write(path, sound);
+    Launch();
+    EXPECT_FALSE(prefs::HasKey("count"));
+    ASSERT_THAT(files::SetAsideFiles(path, prefs::kDamagedEnding), testing::SizeIs(1));
+    EXPECT_EQ(files::SizeOf(files::SetAsideFiles(path, prefs::kDamagedEnding)[0]), files::kMostBytes + 1);
+}
+
 TEST_F(Preferences, AFileThatIsThereButCannotBeReadStopsTheAppAndIsLeftAsItIs) {
     const std::string path = files::InData(prefs::kFileName);
     Quit();
@@ -91,6 +103,21 @@ TEST_F(PlayerFiles, OnlyRegularFilesAreReadOrAppendedTo) {
     EXPECT_TRUE(files::Append(files::InData("other.jsonl"), "{}\n"));
     EXPECT_EQ(files::Read(files::InData("other.jsonl")), "{}\n");
     EXPECT_EQ(files::WhyUnreadable(files::InData("none")), std::nullopt);
+}
+
+TEST_F(PlayerFiles, AFileLargerThanItsBoundIsNotRead) {
+    const std::string path = files::InData("remote_config.json");
+    constexpr uintmax_t kHuge = uintmax_t{2} << 30U;
+    files::Write(path, "");
+    for (const auto& [size, isRead] : {std::pair{uintmax_t{files::kMostBytes}, true},
+                                       std::pair{uintmax_t{files::kMostBytes + 1}, false}, std::pair{kHuge, false}}) {
+        std::filesystem::resize_file(path, size);
+        EXPECT_EQ(files::SizeOf(path), size);
+        EXPECT_EQ(files::Read(path).has_value(), isRead) << size;
+    }
+    files::Write(path, "{}");
+    EXPECT_EQ(files::Read(path, 2), "{}");
+    EXPECT_EQ(files::Read(path, 1), std::nullopt);
 }
 
 TEST_F(PlayerFiles, OnlyTheirOwnLeftoversAndSetAsideFilesAreEverRemoved) {
