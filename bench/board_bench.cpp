@@ -117,7 +117,7 @@ void Board() {
     AtMost("full board: frames of 600 between ticks that allocate", static_cast<double>(IdleAllocations(driver)), 0);
     AtMost("full board: share of a core at 60 frames, above drawing its vertices with bare SDL",
            IdleShareAboveBare(driver), 10, "%");
-    AtMost("full board: its atlases in texture memory, reduced copies included", AtlasMegabytes(driver), 48, "MB");
+    AtMost("full board: its atlases in texture memory, mipmaps included", AtlasMegabytes(driver), 48, "MB");
     int row = 0;
     AtMost("full board: the frame of a merge", Median(kMerges, [&] { return MergeFrameMilliseconds(driver, row++); }),
            4, "ms");

@@ -57,7 +57,7 @@ public:
     void Frames(int count = 1);
     /// Frames as a window draws them, one after another, each prepared for the card.
     void DrawnFrames(int count = 1);
-    /// What the card holds for a texture that the last frame drew from, reduced copies included; 0 for one it did not.
+    /// What the card holds for a texture that the last frame drew from, mipmaps included; 0 for one it did not.
     size_t DrawnBytesOf(const Texture* texture);
     void Wait(double seconds);
     /// Runs frames until the condition holds; false when it does not within that time.
