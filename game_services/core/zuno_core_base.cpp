@@ -121,9 +121,13 @@ void ZunoCoreBase::OnApplicationQuit() {
     ZunoAnalytics::SessionTimeLog(IsNewUser);
     SendOffScene();
     SendWaitingRequestsNow();
-    const auto deadline = std::chrono::steady_clock::now() + kPatienceAtQuit;
-    partingSender_.Finish(deadline);
-    batchSender_.Finish(deadline);
+    WaitForBackgroundAnswers(std::chrono::steady_clock::now() + kPatienceAtQuit);
+}
+
+bool ZunoCoreBase::WaitForBackgroundAnswers(std::chrono::steady_clock::time_point deadline) {
+    // Both, whatever the first says: the second may still be in time.
+    const bool parted = partingSender_.Finish(deadline);
+    return batchSender_.Finish(deadline) && parted;
 }
 
 int ZunoCoreBase::GetTotalTimePlay() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <optional>
@@ -93,6 +94,9 @@ public:
     void SendRequestAsync(RequestInfo requestInfo, Action errorCallback);
     /// A background request has not been answered yet.
     bool IsSendingInBackground() const { return !batchSender_.IsIdle() || !partingSender_.IsIdle(); }
+    /// Blocks until every background request has its answer, or until `deadline`; true when they all came in time.
+    /// The callbacks still come at a frame.
+    bool WaitForBackgroundAnswers(std::chrono::steady_clock::time_point deadline);
 
     // Analytics and play time.
 

@@ -43,9 +43,9 @@ public:
         changed_.notify_all();
     }
 
-    void Finish(std::chrono::steady_clock::time_point deadline) {
+    bool Finish(std::chrono::steady_clock::time_point deadline) {
         std::unique_lock lock(mutex_);
-        changed_.wait_until(lock, deadline, [this] { return responses_.size() == callbacks_.size(); });
+        return changed_.wait_until(lock, deadline, [this] { return responses_.size() == callbacks_.size(); });
     }
 
     bool IsIdle() const { return callbacks_.empty(); }
@@ -115,8 +115,8 @@ void BackgroundSender::Send(http::Request request, http::Callback done, http::Se
     worker_->Send(std::move(request), std::move(done), std::move(earlier), patience);
 }
 
-void BackgroundSender::Finish(std::chrono::steady_clock::time_point deadline) {
-    if (worker_) worker_->Finish(deadline);
+bool BackgroundSender::Finish(std::chrono::steady_clock::time_point deadline) {
+    return !worker_ || worker_->Finish(deadline);
 }
 
 bool BackgroundSender::IsIdle() const {

@@ -19,8 +19,9 @@ public:
     /// after that one.
     void Send(http::Request request, http::Callback done, http::Sent earlier = {},
               std::chrono::steady_clock::time_point patience = {});
-    /// Blocks until everything is answered, or until `deadline`.
-    void Finish(std::chrono::steady_clock::time_point deadline);
+    /// Blocks until everything is answered, or until `deadline`; true when it was in time. The callbacks still come at
+    /// a frame.
+    bool Finish(std::chrono::steady_clock::time_point deadline);
     /// Every request has been answered, and its callback called.
     bool IsIdle() const;
 

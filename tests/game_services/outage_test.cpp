@@ -1,3 +1,4 @@
+#include <chrono>
 #include <set>
 
 #include "game_services/analytics/zuno_analytics.h"
@@ -106,6 +107,31 @@ TEST_F(ZunoOutageTest, AFailingServerHearsFewerTriesThanAHealthyOneAndLosesNothi
         arrived.merge(Taken());
         ExpectNothingLostNorDoubled(arrived);
     }
+}
+
+TEST_F(ZunoOutageTest, WaitingForTheBackgroundAnswersEndsOnceTheyAreInHandOrAtTheDeadline) {
+    using std::chrono::steady_clock;
+    constexpr auto kLongEnough = std::chrono::seconds(5);
+    constexpr auto kShort = std::chrono::milliseconds(200);
+    LogIn();
+    Settle();
+    server.Forget();
+    ZunoAnalytics::LogEvent("step", {{"n", 0}});
+    Core().Events().SendAll();
+    EXPECT_TRUE(Core().WaitForBackgroundAnswers(steady_clock::now() + kLongEnough));
+    EXPECT_EQ(server.Count(kBatch), 1);
+    // The answer is in hand, and its callback waits for a frame.
+    EXPECT_TRUE(Core().IsSendingInBackground());
+    GetApp().Step(0);
+    EXPECT_FALSE(Core().IsSendingInBackground());
+
+    server.Force(kBatch, Answer::Nothing());
+    ZunoAnalytics::LogEvent("step", {{"n", 1}});
+    Core().Events().SendAll();
+    const auto start = steady_clock::now();
+    EXPECT_FALSE(Core().WaitForBackgroundAnswers(start + kShort));
+    EXPECT_GE(steady_clock::now() - start, kShort);
+    EXPECT_LT(steady_clock::now() - start, kLongEnough);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <functional>
+
 #include "engine/core/clock.h"
 #include "game_services/core/zuno_core.h"
 #include "tests/support/game/game_test.h"
@@ -13,6 +16,8 @@ constexpr double kRecovery = 180;
 /// What a failing server may hear, against a healthy one.
 constexpr size_t kFewTimes = 3;
 constexpr zuno::EventType kPlayTime = zuno::EventType::SendBatch;
+/// How long a frame waits, in real time, for the background sender's answers.
+constexpr auto kPatience = std::chrono::seconds(5);
 
 /// The game played at a person's pace while its game-services server fails. The login asks for a record of play time
 /// every second, each sent on its own, so that the records come steadily.
@@ -30,6 +35,26 @@ protected:
         player.atAPersonsPace = true;
         for (const double end = Time().LocalNow() + seconds; Time().LocalNow() < end;) player.Move();
         return server.Count();
+    }
+
+    /// Runs frames until the condition holds, within that much frame time. Before each frame the background sender's
+    /// answers come in, as they do well within a device's frame: frames on virtual time would otherwise outrun the
+    /// sender's thread, and on a loaded machine the records would lose a race against the clock. A server that stays
+    /// silent costs one patience, not one a frame.
+    bool WaitKeepingPaceWithTheSender(const std::function<bool()>& condition, double seconds) {
+        zuno::ZunoCore& core = zuno::ZunoCore::Instance();
+        bool patient = true;
+        return WaitUntil(
+            [&] {
+                if (condition()) return true;
+                if (!core.IsSendingInBackground()) {
+                    patient = true;
+                } else if (patient) {
+                    patient = core.WaitForBackgroundAnswers(std::chrono::steady_clock::now() + kPatience);
+                }
+                return false;
+            },
+            seconds);
     }
 
     GameServer server;
@@ -52,7 +77,7 @@ TEST_F(Outages, AFailingServerHearsAtMostAFewTimesWhatAHealthyOneDoesAndGetsEver
         EXPECT_LE(PlayFor(kStretch), kFewTimes * healthy);
         server.Heal();
         // The waits are on the frames' time, which a player's thinking skips.
-        EXPECT_TRUE(WaitUntil(
+        EXPECT_TRUE(WaitKeepingPaceWithTheSender(
             [] {
                 zuno::ZunoCore& core = zuno::ZunoCore::Instance();
                 return core.IsLoggedIn() && core.Events().Waiting(kPlayTime).empty();
