@@ -52,6 +52,8 @@ void PathReader::canStartLine(Vec2 point) {
     }
 }
 
+// The line of a path that the finger turned away from goes, so that only the followed path shows; the followed path is
+// traced from the dot the finger left, which its far dot tells even where several paths leave that dot.
 void PathReader::Follow(Vec2 point) {
     if (goPathTemp.empty()) return;
     goPathTemp[followed_]->ClearTrace();

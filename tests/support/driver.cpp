@@ -162,6 +162,7 @@ void Driver::Away(double seconds) {
 }
 
 void Driver::TapAt(Vec2 canvasPoint) {
+    RefuseWhileHeld();
     TheInput().Press(kFinger, canvasPoint);
     Frames(2);
     TheInput().Release(kFinger, canvasPoint);
@@ -180,6 +181,7 @@ void Driver::Drag(const std::vector<std::string>& targets) {
 }
 
 void Driver::DragThrough(const std::vector<Vec2>& canvasPoints) {
+    RefuseWhileHeld();
     if (canvasPoints.size() < 2) throw std::invalid_argument("a drag needs two targets or more");
     TheInput().Press(kFinger, canvasPoints.front());
     Frames();
@@ -196,8 +198,13 @@ void Driver::DragThrough(const std::vector<Vec2>& canvasPoints) {
     Frames(2);
 }
 
-void Driver::PressAt(Vec2 canvasPoint) {
+// The driver has one finger: pressing it again while it is held would be a second touch that no player can make.
+void Driver::RefuseWhileHeld() const {
     if (held_) throw std::runtime_error("the finger is already down");
+}
+
+void Driver::PressAt(Vec2 canvasPoint) {
+    RefuseWhileHeld();
     TheInput().Press(kFinger, canvasPoint);
     held_ = canvasPoint;
     Frames();

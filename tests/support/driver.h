@@ -100,6 +100,8 @@ public:
     Window& GetWindow();
 
 private:
+    void RefuseWhileHeld() const;
+
     Action start_;
     std::unique_ptr<App> app_;
     std::unique_ptr<Window> window_;
