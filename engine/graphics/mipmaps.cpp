@@ -1,7 +1,5 @@
 #include "engine/graphics/mipmaps.h"
 
-#include <algorithm>
-
 #include "engine/data/lists.h"
 #include "engine/graphics/page_decoder.h"
 #include "engine/graphics/residency.h"
@@ -51,13 +49,6 @@ void Mipmaps::AskFor(const Texture& texture, HeldPage& page, const Batches::Batc
 
 bool Mipmaps::IsAwaited(const Texture& texture) const {
     return Contains(awaiting_, &texture);
-}
-
-bool Mipmaps::IsAboutToMakeRoom() const {
-    return std::ranges::any_of(awaiting_, [this](const Texture* texture) {
-        const HeldPage* page = residency_.Find(*texture);
-        return page != nullptr && !page->spare.levels.empty() && !page->spare.hasRoom;
-    });
 }
 
 bool Mipmaps::WasDrawnSmall(const Texture& texture) const {

@@ -44,8 +44,6 @@ public:
     /// Gives a texture its mipmaps from the next frame on, once it is drawn below half of the size it is held at.
     void AskFor(const Texture& texture, HeldPage& page, const Batches::Batch& batch);
     bool IsAwaited(const Texture& texture) const;
-    /// Whether a page has its mipmaps at hand, and waits for the card to make room for them.
-    bool IsAboutToMakeRoom() const;
     /// Pages drawn small while they were last held get their mipmaps with them when they come back.
     bool WasDrawnSmall(const Texture& texture) const;
     /// Makes again the mipmaps of a texture whose pixels were just sent to the card, `isNew` there, where it has them,

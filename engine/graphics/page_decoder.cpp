@@ -2,8 +2,6 @@
 
 #include <malloc.h>
 
-#include <algorithm>
-
 #include "engine/core/background.h"
 #include "engine/graphics/mipmaps.h"
 
@@ -52,13 +50,6 @@ void PageDecoder::Start(const Texture& texture, std::function<Bitmap()> work, in
             job->second.isDone = true;
             job->second.doneFrame = frame_;
         });
-}
-
-bool PageDecoder::IsAboutToMakeAPage() const {
-    return std::ranges::any_of(decoding_, [](const auto& entry) {
-        const Decoding& decoding = entry.second;
-        return decoding.isDone && !decoding.isForMipmaps && !decoding.filling;
-    });
 }
 
 PageDecoder::Decoded PageDecoder::Take(const Texture& texture) {

@@ -47,8 +47,6 @@ public:
     PageDecoder(SDL_Renderer& card, const int64_t& frame, std::function<bool(const Texture&)> isOnCard);
 
     bool IsIdle() const { return decoding_.empty(); }
-    /// Whether a page that the background has made waits for the card to make room for it.
-    bool IsAboutToMakeAPage() const;
     /// Whether the background has made the texture's pixels or mipmaps, and not yet handed them over.
     bool IsDone(const Texture& texture) const;
     /// Decodes the texture's pixels on another thread, reduces them by `levels`, and makes their mipmaps if

@@ -45,9 +45,7 @@ Residency::~Residency() {
 void Residency::StartFrame() {
     ++frame_;
     allowance_.Renew();
-    // The system takes about as long to give memory back as to find fresh memory for a large page, or for the room of
-    // its mipmaps: a frame that may do the one does not do the other.
-    if (!decoder_.IsAboutToMakeAPage() && !mipmaps_.IsAboutToMakeRoom()) FreeSomeOfWhatWasLetGo();
+    FreeSomeOfWhatWasLetGo();
     mipmaps_.GiveAwaited();
     isNewScene_ = !activeScene_.Is(scenes::Active());
     activeScene_ = scenes::Active();
