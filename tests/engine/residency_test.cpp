@@ -58,7 +58,7 @@ TEST_F(Residency, TheScenesPagesGoAsSoonAsAnotherSceneTakesItsPlace) {
     EXPECT_EQ(GetRenderer().TextureBytes(), sharedBytes) << "only the page that the new scene draws too is held";
 }
 
-TEST_F(Residency, OnlyAPageDrawnBelowHalfItsHeldSizeGetsReducedCopies) {
+TEST_F(Residency, OnlyAPageDrawnBelowHalfItsHeldSizeGetsMipmaps) {
     const Sprite& icon = *FindSprite("icon_201_7_1");
     const Texture* page = icon.texture;
     const auto image = ui::AddImage(Scene(), icon.name).Sized(icon.size.x, icon.size.y);
@@ -83,15 +83,15 @@ TEST_F(Residency, OnlyAPageDrawnBelowHalfItsHeldSizeGetsReducedCopies) {
     EXPECT_NEAR(brightness(smooth), brightness(sparkling), 0.5);
 }
 
-TEST_F(Residency, APageDrawnSmallWhileLastHeldComesBackInTheBackgroundWithItsReducedCopiesAndLooksTheSame) {
+TEST_F(Residency, APageDrawnSmallWhileLastHeldComesBackInTheBackgroundWithItsMipmapsAndLooksTheSame) {
     const Sprite& icon = *FindSprite("icon_201_7_1");
     Node& shown = ui::AddImage(Scene(), icon.name).Sized(icon.size.x, icon.size.y).node();
     DrawnFrames(2);
     const size_t plain = DrawnBytesOf(icon.texture);
     shown.Sized(icon.size.x / 3, icon.size.y / 3);
     DrawnFrames(8);
-    const size_t withCopies = DrawnBytesOf(icon.texture);
-    ASSERT_EQ(withCopies, plain * 4 / 3);
+    const size_t withMipmaps = DrawnBytesOf(icon.texture);
+    ASSERT_EQ(withMipmaps, plain * 4 / 3);
     const Bitmap before = GetWindow().Screenshot();
     shown.SetActive(false);
     DrawnFrames(240);
@@ -104,11 +104,11 @@ TEST_F(Residency, APageDrawnSmallWhileLastHeldComesBackInTheBackgroundWithItsRed
     DrawnFrames(4);
     shown.SetActive(true);
     EXPECT_EQ(GetWindow().Screenshot().bytes, before.bytes);
-    EXPECT_EQ(DrawnBytesOf(icon.texture), withCopies) << "its mipmaps came with it";
+    EXPECT_EQ(DrawnBytesOf(icon.texture), withMipmaps) << "its mipmaps came with it";
 
     // It comes back as the visit before it left: the one that drew it small, then one that draws it only at its size.
     shown.Sized(icon.size.x, icon.size.y);
-    for (const size_t held : {withCopies, plain}) {
+    for (const size_t held : {withMipmaps, plain}) {
         DrawnFrames(2);
         shown.SetActive(false);
         DrawnFrames(240);
@@ -208,7 +208,7 @@ TEST_P(SmallWhileLarger, APageDrawnSmallAsItIsShownLargerIsMadeFinerWithoutHoldi
 
 INSTANTIATE_TEST_SUITE_P(Frames, SmallWhileLarger, testing::Range(26, 33));
 
-TEST_F(Residency, GreyCopiesHaveReducedCopiesBeforeAnythingDrawsThemSmall) {
+TEST_F(Residency, GreyCopiesHaveMipmapsBeforeAnythingDrawsThemSmall) {
     const Sprite& icon = *FindSprite("icon_201_7_1");
     ui::AddImage(Scene(), icon.name).Sized(icon.size.x, icon.size.y).node().grey = true;
     GetWindow().Screenshot();
